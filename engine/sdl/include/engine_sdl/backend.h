@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+
+// SDL2 backend. This header names no SDL type, so callers need not include SDL.
+namespace eng::sdl {
+
+struct BackendOptions {
+  std::string title = "Mirelune";
+  int width = 960;  // window size in window units
+  int height = 640;
+  bool fullscreen = false;
+  bool resizable = true;
+  // Hidden window (offscreen or dummy video), software renderer, dummy audio: the driver's
+  // and the tests' setting. Draws only when asked (saveFrame, capture).
+  bool headless = false;
+  bool software = false;  // force the software renderer
+  std::string assetsDir;  // ends with '/'; default SDL_GetBasePath() + "assets/"
+};
+
+// Owns SDL, the window, the renderer, texture and font caches and the audio device, and
+// installs into the engine's services: text metrics, image info, audio (silent when no
+// device opens, with one console line), object capture, the assets folder and the viewport.
+class Backend {
+ public:
+  Backend(Engine& engine, BackendOptions opts);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  bool ok() const;
+  const std::string& error() const;
+
+  // Feeds pending SDL events to the engine at its current time: touches (through the
+  // letterbox), lifecycle events, the back key, window resizes. False once quit was asked.
+  bool pumpEvents();
+  // Draws the stage into the window and presents it.
+  void draw();
+  // Draws the current frame offscreen at the window size and writes a PNG.
+  bool saveFrame(const std::string& pngPath);
+  void resize(int w, int h);
+  bool accelerated() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The app's main loop: builds the backend, calls start once, then runs frames at 60 per
+// second on the real clock until quit. Returns the process exit code.
+int runApp(BackendOptions opts, const std::function<void(Engine&)>& start);
+
+}  // namespace eng::sdl
