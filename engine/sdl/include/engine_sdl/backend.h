@@ -49,6 +49,12 @@ class Backend {
   std::unique_ptr<Impl> impl_;
 };
 
+// Code points of a UTF-8 text that the named font ("Roboto-Bold", the system fonts) cannot
+// draw, as a readable list ("U+2192 ..."); empty when it draws them all or cannot be opened
+// (then `error` is set). Opens fonts from assetsDir + "fonts/".
+std::string missingGlyphs(const std::string& fontName, const std::string& utf8,
+                          const std::string& assetsDir, std::string* error = nullptr);
+
 // The app's main loop: builds the backend, calls start once, then runs frames at 60 per
 // second on the real clock until quit. Returns the process exit code.
 int runApp(BackendOptions opts, const std::function<void(Engine&)>& start);

@@ -1,0 +1,10 @@
+#include "AppSwitches.h"
+
+namespace mirelune {
+
+AppSwitches& switches() {
+  static AppSwitches s;
+  return s;
+}
+
+}  // namespace mirelune
