@@ -12,8 +12,8 @@ class Console {
  public:
   explicit Console(const Micros& now) : now_(now) {}
   struct Line {
-    Micros time;
-    std::string text;
+    Micros time = 0;
+    std::string text{};
   };
   void write(const std::string& text);
   // Lines written since the last drain.

@@ -46,16 +46,16 @@ struct TouchEvent {
   double x = 0, y = 0;            // current point, content coordinates
   double xStart = 0, yStart = 0;  // where the touch began
   int id = 0;                     // touch id; the mouse is touch 0
-  ObjectPtr target;               // the object whose listener runs
+  ObjectPtr target{};             // the object whose listener runs
   Micros time = 0;
 };
 // Returns true when it handled the touch; the touch then goes no further.
 using TouchListener = std::function<bool(TouchEvent&)>;
 
 struct Event {
-  std::string name;
-  ObjectPtr target;  // the dispatching object, if any
-  Fields fields;
+  std::string name{};
+  ObjectPtr target{};  // the dispatching object, if any
+  Fields fields{};
 };
 // Returns true when it handled the event.
 using EventListener = std::function<bool(Event&)>;
@@ -175,15 +175,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double anchorX_ = 0.5, anchorY_ = 0.5;
   bool visible_ = true;
   std::shared_ptr<ScopeState> scope_;
+  // Held by shared pointer: a listener that removes itself stays alive until it returns.
   struct TouchEntry {
     ListenerId id;
-    TouchListener fn;
+    std::shared_ptr<TouchListener> fn;
   };
   std::vector<TouchEntry> touchListeners_;
   struct EventEntry {
     ListenerId id;
     std::string name;
-    EventListener fn;
+    std::shared_ptr<EventListener> fn;
   };
   std::vector<EventEntry> eventListeners_;
   std::map<std::type_index, std::shared_ptr<void>> exts_;
@@ -239,7 +240,7 @@ class Image : public DisplayObject {
 enum class TextAlign { Left, Center, Right };
 
 struct TextOptions {
-  std::string text;
+  std::string text{};
   std::string font = "Roboto-Bold";
   double size = 12;
   double width = 0;   // > 0: wrapped to this width, height grows
@@ -328,8 +329,8 @@ class Line : public DisplayObject {
 
 // Frames of one image file, in the plain file's pixels.
 struct SpriteSheet {
-  std::string path;
-  std::map<std::string, Rect> frames;
+  std::string path{};
+  std::map<std::string, Rect> frames{};
 };
 
 class SpriteFrame : public DisplayObject {
@@ -376,11 +377,11 @@ class TwoFrameImage : public DisplayObject {
 };
 
 struct ButtonOptions {
-  std::string normal;   // image path
-  std::string pressed;  // image path shown while held inside
+  std::string normal{};   // image path
+  std::string pressed{};  // image path shown while held inside
   double width = 0, height = 0;
-  std::function<void(TouchEvent&)> onPress;    // on began
-  std::function<void(TouchEvent&)> onRelease;  // on ended inside the button
+  std::function<void(TouchEvent&)> onPress{};    // on began
+  std::function<void(TouchEvent&)> onRelease{};  // on ended inside the button
 };
 
 // Takes the touch's focus on press, acts on release inside, does nothing on cancel, and
@@ -402,6 +403,7 @@ class PushButton : public DisplayObject {
   bool handle(TouchEvent& e);
   ButtonOptions opts_;
   bool pressed_ = false;
+  int heldTouch_ = -1;  // the touch that pressed it, -1 when not held
 };
 
 // The path a driver or renderer shows for an object (current picture), or "".

@@ -28,17 +28,17 @@ class Stage : public Group {
 
 // Everything the platform gives the app, injectable for tests and the driver.
 struct Services {
-  SystemInfo system;
+  SystemInfo system{};
   // Wall clock in seconds; read through Engine::wallClockSeconds (whole seconds).
-  std::function<double()> wallClock;
+  std::function<double()> wallClock{};
   Audio* audio = nullptr;            // never null once the engine is built (silent default)
   MailComposer* mail = nullptr;      // never null (recording default)
-  AnalyticsClient analytics;         // sink: console by default
+  AnalyticsClient analytics{};       // sink: console by default
   ObjectCapture* capture = nullptr;  // null: capture unavailable
   const TextMetrics* metrics = nullptr;  // never null (fixed metrics default)
   const ImageInfo* images = nullptr;     // null: own-size images are 0 x 0
-  std::string documentsDir;              // where "Icon.png" goes
-  std::string assetsDir;                 // where "img2/..." and "sound/..." are found
+  std::string documentsDir{};            // where "Icon.png" goes
+  std::string assetsDir{};               // where "img2/..." and "sound/..." are found
 };
 
 // One engine per process (tests build one per case). Single-threaded. Each frame at time t:
@@ -115,7 +115,7 @@ class Engine {
   int keyboardFocusClears_ = 0;
   struct FrameEntry {
     ListenerId id;
-    std::function<void(Micros)> fn;
+    std::shared_ptr<std::function<void(Micros)>> fn;
     ScopeRef owner;
   };
   std::vector<FrameEntry> frameListeners_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class EventDispatcher {
   struct Entry {
     ListenerId id;
     std::string name;
-    EventListener fn;
+    std::shared_ptr<EventListener> fn;  // shared: survives its own removal mid-dispatch
     ScopeRef owner;
   };
   std::vector<Entry> entries_;

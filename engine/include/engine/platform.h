@@ -49,11 +49,11 @@ class SilentAudio : public Audio {
 };
 
 struct MailDraft {
-  std::vector<std::string> to;
-  std::string subject;
-  std::string body;
+  std::vector<std::string> to{};
+  std::string subject{};
+  std::string body{};
   bool isHtml = true;
-  std::vector<std::string> attachments;  // file paths
+  std::vector<std::string> attachments{};  // file paths
 };
 
 class MailComposer {
@@ -78,8 +78,8 @@ class RecordingMail : public MailComposer {
 };
 
 struct AnalyticsEvent {
-  std::string category;
-  std::string action;
+  std::string category{};
+  std::string action{};
   bool operator==(const AnalyticsEvent&) const = default;
 };
 

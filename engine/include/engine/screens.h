@@ -37,7 +37,7 @@ class Screen {
 
 struct GotoOptions {
   double time = 500;  // fade time in ms
-  Params params;
+  Params params{};
 };
 
 class ScreenManager {
@@ -65,6 +65,9 @@ class ScreenManager {
   // Destroys every screen but the current one (their destroy phases run).
   void removeOthers();
   void removeScene(const std::string& name);
+
+  // Engine teardown: deletes every screen and its view without running destroy phases.
+  void shutdown();
 
   // Frame phase, after the timers: advances fades and runs enter when due.
   void run();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/scope.h"
@@ -44,7 +45,7 @@ class Timers {
     int remaining;  // <= 0: for ever
     int count;
     std::uint64_t seq;  // arming order
-    std::function<void(TimerEvent&)> fn;
+    std::shared_ptr<std::function<void(TimerEvent&)>> fn;  // shared: survives a cancel from inside
     ScopeRef owner;
     bool cancelled = false;
   };

@@ -17,8 +17,8 @@ using TweenId = std::uint64_t;
 struct TweenSpec {
   double delay = 0;  // ms
   double time = 500; // ms; 0 sets the values when the delay has run
-  std::optional<double> x, y, alpha, xScale, yScale, rotation;
-  std::function<void()> onComplete;
+  std::optional<double> x{}, y{}, alpha{}, xScale{}, yScale{}, rotation{};
+  std::function<void()> onComplete{};
   ScopeRef owner{};  // optional extra owner; the tweened object always owns its tweens
 };
 

@@ -28,7 +28,7 @@ Viewport computeViewport(double w, double h, double pixelScale = 1);
 // The image variant opened at a content scale: the suffix with the highest threshold not
 // above the scale ("@3x" from 1.5, "@2x" from 2, "@4x" from 4), else the plain file.
 struct Variant {
-  std::string suffix;  // "", "@2x", "@3x", "@4x"
+  std::string suffix{};  // "", "@2x", "@3x", "@4x"
   double factor = 1;   // file pixels per plain pixel
 };
 Variant chooseVariant(double contentScale);

@@ -18,6 +18,7 @@ struct BackendOptions {
   // and the tests' setting. Draws only when asked (saveFrame, capture).
   bool headless = false;
   bool software = false;  // force the software renderer
+  bool vsync = true;      // ask the accelerated renderer to wait for the display's refresh
   std::string assetsDir;  // ends with '/'; default SDL_GetBasePath() + "assets/"
 };
 
@@ -43,6 +44,12 @@ class Backend {
   bool saveFrame(const std::string& pngPath);
   void resize(int w, int h);
   bool accelerated() const;
+  // Whether presenting waits for the display's refresh.
+  bool vsync() const;
+  // The SDL render driver in use ("software", "opengl", ...).
+  std::string rendererName() const;
+  // Sound effects played so far (the driver reports them as clicks).
+  int soundsPlayed() const;
 
  private:
   struct Impl;

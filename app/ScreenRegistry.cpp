@@ -1,0 +1,17 @@
+// Which screen answers to which name.
+#include "scenes.h"
+#include "standins/StandInScreen.h"
+
+namespace mirelune {
+
+void registerScreens(eng::ScreenManager& screens) {
+  screens.registerScreen(kTopicScreen, newScene02TopicScreen);
+  screens.registerScreen(kMenuScreen, newScene03MenuScreen);
+  screens.registerScreen(kRestartScreen, newSceneRestart);
+  // Sections still to come: their stand-ins answer to the real names until then.
+  for (const StandInSpec& spec : standInSpecs()) {
+    screens.registerScreen(spec.name, [spec] { return newStandInScreen(spec); });
+  }
+}
+
+}  // namespace mirelune

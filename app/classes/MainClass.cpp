@@ -1,0 +1,14 @@
+#include "classes/MainClass.h"
+
+#include "engine/engine.h"
+#include "scenes.h"
+
+namespace mirelune {
+
+void MainClass::create() {
+  eng::GotoOptions go;
+  go.time = 400;
+  eng::Engine::current().screens().gotoScene(kTopicScreen, std::move(go));
+}
+
+}  // namespace mirelune

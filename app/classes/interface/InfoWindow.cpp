@@ -1,0 +1,64 @@
+#include "classes/interface/InfoWindow.h"
+
+#include "classes/AppServices.h"
+#include "classes/constants/screen.h"
+#include "classes/interface/Art.h"
+#include "engine/engine.h"
+
+namespace mirelune {
+
+std::shared_ptr<InfoWindow> InfoWindow::create() {
+  std::shared_ptr<InfoWindow> window(new InfoWindow());
+  window->name = "InfoWindow";
+  eng::Engine::current().stage().insert(window);
+  window->build();
+  return window;
+}
+
+void InfoWindow::build() {
+  // The picture is wider than the content area but not than every window: a backing over
+  // the whole visible screen keeps the screen beneath from taking touches in the margins.
+  const eng::Viewport& view = eng::Engine::current().viewport();
+  catcher_ = eng::RectShape::create(view.right - view.left, view.bottom - view.top);
+  catcher_->name = "touchCatcher";
+  catcher_->moveTo((view.left + view.right) * 0.5, (view.top + view.bottom) * 0.5);
+  catcher_->fill = eng::Color{0, 0, 0.2, 1};
+  insert(catcher_);
+
+  picture_ = newImage("img2/GUI/interfaceInstruction.png", 570, 358, "instructionPicture");
+  picture_->moveTo(screen.centerX, screen.centerY);
+  insert(picture_);
+
+  backButton_ = newImage("img2/GUI/interfaceBackButton.png", 46, 60, "backButton");
+  backButton_->moveTo(screen.centerX + 190, screen.centerY + 90);
+  insert(backButton_);
+
+  auto swallow = [](eng::TouchEvent&) { return true; };
+  catcherListener_ = catcher_->addTouchListener(swallow);
+  pictureListener_ = picture_->addTouchListener(swallow);
+  std::weak_ptr<InfoWindow> self = std::static_pointer_cast<InfoWindow>(shared_from_this());
+  backListener_ = backButton_->addTouchListener([self](eng::TouchEvent& e) {
+    auto window = self.lock();
+    return window ? window->onBackButton(e) : false;
+  });
+}
+
+bool InfoWindow::onBackButton(eng::TouchEvent& e) {
+  if (e.phase == eng::Phase::Began) {
+    G_PlayClick();
+    return false;  // the picture beneath swallows it
+  }
+  if (e.phase != eng::Phase::Ended) return false;
+  eng::Engine::current().console().write("back button");
+  close();
+  return true;
+}
+
+void InfoWindow::close() {
+  catcher_->removeTouchListener(catcherListener_);
+  picture_->removeTouchListener(pictureListener_);
+  backButton_->removeTouchListener(backListener_);
+  removeSelf();
+}
+
+}  // namespace mirelune

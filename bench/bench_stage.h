@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "engine/engine.h"
+
+namespace bench {
+
+// Writes the pictures the frame benchmark shows (plain and @2x files) into assetsDir/img2/
+// and links the built fonts beside them.
+void writeBenchAssets(const std::string& assetsDir);
+
+// 200 images and 50 texts spread over the visible screen, rotated, scaled and faded like
+// a busy lesson step.
+void buildBenchStage(eng::Engine& engine);
+
+// Seconds on the monotonic clock, comparable between processes.
+double monotonicSeconds();
+
+}  // namespace bench

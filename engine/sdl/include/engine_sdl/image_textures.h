@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine_sdl/image_files.h"
+
+namespace eng::sdl {
+
+struct ImageTexture {
+  SDL_Texture* texture = nullptr;  // null: nothing to draw
+  int w = 0, h = 0;                // texture pixels
+  double factor = 1;               // texture pixels per plain-file pixel
+};
+
+// One texture per file and variant, shared by every object that shows it.
+class ImageTextures {
+ public:
+  ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log);
+  ~ImageTextures();
+  ImageTextures(const ImageTextures&) = delete;
+  ImageTextures& operator=(const ImageTextures&) = delete;
+
+  // The texture for an image path at a content scale; texture is null when the path cannot
+  // be drawn.
+  const ImageTexture& get(const std::string& path, double contentScale);
+  std::size_t size() const { return byFile_.size(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  const ImageFiles& files_;
+  LogFn log_;
+  std::map<std::string, ImageTexture> byFile_;
+  ImageTexture none_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "engine/platform.h"
+#include "engine_sdl/log.h"
+
+namespace eng::sdl {
+
+// Music and effects through SDL_mixer. The music is a whole chunk looping on the reserved
+// channel 0, so pausing and resuming that channel is all the app needs.
+class MixerAudio : public Audio {
+ public:
+  // Opens the audio device; null (with the reason in `why`) when there is none.
+  static std::unique_ptr<MixerAudio> open(std::string assetsDir, LogFn log, std::string* why);
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  bool loadMusic(const std::string& path) override;
+  void playMusic(double fadeInMs) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  bool musicPlaying() const override;
+  int loadSound(const std::string& path) override;
+  void playSound(int handle) override;
+  int soundsPlayed() const { return soundsPlayed_; }
+
+  static constexpr int kMusicChannel = 0;
+
+ private:
+  MixerAudio(std::string assetsDir, LogFn log) : dir_(std::move(assetsDir)), log_(std::move(log)) {}
+  Mix_Chunk* load(const std::string& path);
+
+  std::string dir_;
+  LogFn log_;
+  Mix_Chunk* music_ = nullptr;
+  std::vector<Mix_Chunk*> sounds_;
+  bool playing_ = false, paused_ = false;
+  int soundsPlayed_ = 0;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/display.h"
+#include "engine_sdl/fonts.h"
+
+namespace eng::sdl {
+
+struct TextLineTexture {
+  SDL_Texture* texture = nullptr;  // null for an empty line
+  int w = 0, h = 0;
+};
+
+// A text's laid-out lines as white glyph textures, tinted when drawn.
+struct RenderedText {
+  std::vector<TextLineTexture> lines;
+  double pixelsPerPoint = 1;  // glyph pixels per content point
+};
+
+// Glyph textures per text object and string, rebuilt when the string, font or raster size
+// changes and freed once the object is removed or destroyed.
+class TextTextures {
+ public:
+  TextTextures(SDL_Renderer* renderer, Fonts& fonts);
+  ~TextTextures();
+  TextTextures(const TextTextures&) = delete;
+  TextTextures& operator=(const TextTextures&) = delete;
+
+  // rasterScale: output pixels per content point at which the glyphs are drawn.
+  const RenderedText& get(const Text& text, double rasterScale);
+  // Frees the textures of texts that were removed or destroyed.
+  void purge();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const DisplayObject> owner;
+    std::string key;
+    RenderedText rendered;
+  };
+  static void release(Entry& e);
+
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  std::unordered_map<const DisplayObject*, Entry> entries_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,275 @@
+#include "engine_sdl/backend.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine_sdl/fonts.h"
+#include "engine_sdl/image_files.h"
+#include "engine_sdl/image_textures.h"
+#include "engine_sdl/input.h"
+#include "engine_sdl/mixer_audio.h"
+#include "engine_sdl/object_capture.h"
+#include "engine_sdl/offscreen.h"
+#include "engine_sdl/painter.h"
+#include "engine_sdl/shapes.h"
+#include "engine_sdl/text_textures.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// Without a display (or when asked), windows live offscreen and sound goes nowhere. An
+// explicit SDL_VIDEODRIVER / SDL_AUDIODRIVER always wins.
+void chooseDrivers(const BackendOptions& o) {
+  bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER") && (o.headless || noDisplay)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (!std::getenv("SDL_AUDIODRIVER") && o.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  // One stream per device: no synthetic touches from the mouse.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Software drawing goes straight to the window's own framebuffer; otherwise SDL would
+  // start a GL context only to show that framebuffer (slow to start, and other pixels).
+  if (o.headless || o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+std::string defaultAssetsDir() {
+  std::string dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir + "assets/";
+}
+
+}  // namespace
+
+struct Backend::Impl {
+  Engine& engine;
+  BackendOptions opts;
+  bool ok = false;
+  std::string error;
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool accelerated = false;
+  bool vsync = false;
+  std::string rendererName;
+  double pixelScale = 1;  // output pixels per window unit
+
+  std::unique_ptr<ImageFiles> files;
+  std::unique_ptr<Fonts> fonts;
+  std::unique_ptr<TtfTextMetrics> metrics;
+  std::unique_ptr<ImageTextures> textures;
+  std::unique_ptr<TextTextures> texts;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<SdlObjectCapture> capture;
+  std::unique_ptr<MixerAudio> mixer;
+  std::unique_ptr<SilentAudio> silent;
+  std::unique_ptr<InputMapper> input;
+  Services saved;  // what the engine had before, put back on destruction
+
+  Impl(Engine& e, BackendOptions o) : engine(e), opts(std::move(o)) {}
+  LogFn log() {
+    return [this](const std::string& line) { engine.console().write(line); };
+  }
+  bool start();
+  void createRenderer();
+  void openAudio();
+  void installServices();
+  void updateViewport();
+  void paintStage();
+  void shutdown();
+};
+
+bool Backend::Impl::start() {
+  chooseDrivers(opts);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("SDL could not start: ") + SDL_GetError();
+    return false;
+  }
+  video = true;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (opts.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (opts.headless) flags |= SDL_WINDOW_HIDDEN;
+  window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width,
+                            opts.height, flags);
+  if (!window) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  createRenderer();
+  if (!renderer) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (opts.assetsDir.empty()) opts.assetsDir = defaultAssetsDir();
+
+  files = std::make_unique<ImageFiles>(opts.assetsDir, log());
+  fonts = std::make_unique<Fonts>(opts.assetsDir + "fonts/", log());
+  metrics = std::make_unique<TtfTextMetrics>(*fonts);
+  textures = std::make_unique<ImageTextures>(renderer, *files, log());
+  texts = std::make_unique<TextTextures>(renderer, *fonts);
+  painter = std::make_unique<Painter>(renderer, *textures, *texts);
+  capture = std::make_unique<SdlObjectCapture>(renderer, *painter, log());
+  input = std::make_unique<InputMapper>(engine);
+  openAudio();
+  installServices();
+  updateViewport();
+  return true;
+}
+
+void Backend::Impl::createRenderer() {
+  // Headless runs always draw in software: the same pixels on every machine.
+  if (!opts.headless && !opts.software) {
+    if (opts.vsync) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  }
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    rendererName = info.name ? info.name : "";
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Backend::Impl::openAudio() {
+  std::string why;
+  mixer = MixerAudio::open(opts.assetsDir, log(), &why);
+  if (!mixer) {
+    silent = std::make_unique<SilentAudio>();
+    engine.console().write("No audio device (" + why + "): running silent");
+  }
+}
+
+void Backend::Impl::installServices() {
+  Services& s = engine.services();
+  saved = s;
+  s.metrics = metrics.get();
+  s.images = files.get();
+  s.capture = capture.get();
+  s.audio = mixer ? static_cast<Audio*>(mixer.get()) : silent.get();
+  s.assetsDir = opts.assetsDir;
+}
+
+void Backend::Impl::updateViewport() {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ww <= 0) ow = ww, oh = wh;
+  pixelScale = ww > 0 ? static_cast<double>(ow) / ww : 1;
+  engine.setViewport(computeViewport(ww, wh, pixelScale));
+}
+
+void Backend::Impl::paintStage() {
+  const Viewport& vp = engine.viewport();
+  Affine view = Affine::scale(pixelScale, pixelScale) * Affine::translate(vp.offsetX, vp.offsetY) *
+                Affine::scale(vp.scale, vp.scale);
+  PaintContext ctx{vp.contentScale, vp.contentScale};
+  painter->paint(engine.stage(), view, 1, ctx);
+}
+
+void Backend::Impl::shutdown() {
+  if (ok) {
+    Services& s = engine.services();
+    s.metrics = saved.metrics;
+    s.images = saved.images;
+    s.capture = saved.capture;
+    s.audio = saved.audio;
+  }
+  capture.reset();
+  painter.reset();
+  texts.reset();
+  textures.reset();
+  metrics.reset();
+  fonts.reset();
+  mixer.reset();
+  silent.reset();
+  input.reset();
+  files.reset();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  renderer = nullptr;
+  window = nullptr;
+  if (video) {
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+  }
+}
+
+Backend::Backend(Engine& engine, BackendOptions opts) : impl_(std::make_unique<Impl>(engine, std::move(opts))) {
+  impl_->ok = impl_->start();
+  if (!impl_->ok) impl_->shutdown();
+}
+
+Backend::~Backend() { impl_->shutdown(); }
+
+bool Backend::ok() const { return impl_->ok; }
+const std::string& Backend::error() const { return impl_->error; }
+bool Backend::accelerated() const { return impl_->accelerated; }
+bool Backend::vsync() const { return impl_->vsync; }
+std::string Backend::rendererName() const { return impl_->rendererName; }
+
+int Backend::soundsPlayed() const {
+  if (impl_->mixer) return impl_->mixer->soundsPlayed();
+  return impl_->silent ? impl_->silent->soundsPlayed() : 0;
+}
+
+bool Backend::pumpEvents() {
+  Impl& d = *impl_;
+  if (!d.ok) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+      d.updateViewport();
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(d.window, &ww, &wh);
+    d.input->handle(e, d.engine.viewport(), ww, wh);
+  }
+  if (d.input->quitSeen()) d.engine.requestQuit();
+  return !d.engine.quitRequested();
+}
+
+void Backend::draw() {
+  Impl& d = *impl_;
+  if (!d.ok) return;
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  SDL_Color bg = toSdlColor(d.engine.background(), 1);
+  SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(d.renderer);
+  d.paintStage();
+  SDL_RenderPresent(d.renderer);
+  d.texts->purge();
+}
+
+bool Backend::saveFrame(const std::string& pngPath) {
+  Impl& d = *impl_;
+  if (!d.ok) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(d.renderer, &w, &h) != 0) return false;
+  Color bg = d.engine.background();
+  bg.a = 1;
+  std::string error;
+  bool ok = renderToPng(d.renderer, w, h, bg, [&] { d.paintStage(); }, pngPath, &error);
+  if (!ok) d.engine.console().write("Frame not saved: " + error);
+  d.texts->purge();
+  return ok;
+}
+
+void Backend::resize(int w, int h) {
+  Impl& d = *impl_;
+  if (!d.ok || w <= 0 || h <= 0) return;
+  SDL_SetWindowSize(d.window, w, h);
+  d.updateViewport();
+}
+
+}  // namespace eng::sdl

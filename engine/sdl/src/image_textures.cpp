@@ -1,0 +1,35 @@
+#include "engine_sdl/image_textures.h"
+
+#include <SDL_image.h>
+
+namespace eng::sdl {
+
+ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log)
+    : renderer_(renderer), files_(files), log_(std::move(log)) {}
+
+ImageTextures::~ImageTextures() {
+  for (auto& [file, t] : byFile_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+}
+
+const ImageTexture& ImageTextures::get(const std::string& path, double contentScale) {
+  ResolvedImage r = files_.resolve(path, contentScale);
+  if (!r.found()) return none_;
+  auto it = byFile_.find(r.file);
+  if (it != byFile_.end()) return it->second;
+
+  ImageTexture t;
+  t.factor = r.factor;
+  t.texture = IMG_LoadTexture(renderer_, r.file.c_str());
+  if (t.texture) {
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  } else if (log_) {
+    log_("Image could not be opened: " + path + " (" + SDL_GetError() + ")");
+  }
+  return byFile_.emplace(r.file, t).first->second;
+}
+
+}  // namespace eng::sdl
