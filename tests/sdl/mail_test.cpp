@@ -57,7 +57,8 @@ TEST(XdgMail, ProgramGetsPlainArgumentsAndRunsOnWithoutTheApp) {
   {
     std::ofstream s(script);
     // Records its arguments one per line, then stays busy like a mail client would.
-    s << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << args.string() << ".part'\n"
+    s << "#!/bin/sh\nexec >/dev/null 2>&1\n"
+      << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << args.string() << ".part'\n"
       << "mv '" << args.string() << ".part' '" << args.string() << "'\n"
       << "sleep 2\ntouch '" << done.string() << "' 2>/dev/null\n";
   }
