@@ -1,4 +1,6 @@
 // Which screen answers to which name.
+#include "LearnSection.h"
+#include "TestSection.h"
 #include "scenes.h"
 #include "standins/StandInScreen.h"
 
@@ -12,6 +14,8 @@ void registerScreens(eng::ScreenManager& screens) {
   for (const StandInSpec& spec : standInSpecs()) {
     screens.registerScreen(spec.name, [spec] { return newStandInScreen(spec); });
   }
+  registerLearnScreens(screens);
+  registerTestScreens(screens);
 }
 
 }  // namespace mirelune

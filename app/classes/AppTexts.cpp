@@ -1,5 +1,7 @@
 #include "classes/AppTexts.h"
 
+#include "LearnSection.h"
+#include "TestSection.h"
 #include "standins/StandInScreen.h"
 
 namespace mirelune {
@@ -10,6 +12,8 @@ std::vector<AppText> appTexts() {
     texts.insert(texts.end(), more.begin(), more.end());
   };
   add(standInTexts());
+  add(learnTexts());
+  add(testSectionTexts());
   return texts;
 }
 

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "LearnSection.h"
+#include "TestSection.h"
 #include "engine/engine.h"
 
 namespace mirelune {
 
 namespace {
 
-const std::vector<std::string> kAssets = {
+const std::vector<std::string> kFrameAssets = {
     // Sounds.
     "sound/bkgsound.mp3",
     "sound/buttonsound.wav",
@@ -65,14 +67,32 @@ const std::vector<std::string> kAssets = {
     "img2/Email/EmailIcon.png",
 };
 
+// The frame's own files, then each section's, each path once.
+std::vector<std::string> gatherAssets() {
+  std::vector<std::string> all;
+  std::unordered_set<std::string> seen;
+  auto add = [&](const std::vector<std::string>& more) {
+    for (const std::string& path : more) {
+      if (seen.insert(path).second) all.push_back(path);
+    }
+  };
+  add(kFrameAssets);
+  add(learnAssets());
+  add(testSectionAssets());
+  return all;
+}
+
 const std::unordered_set<std::string>& listed() {
-  static const std::unordered_set<std::string> set(kAssets.begin(), kAssets.end());
+  static const std::unordered_set<std::string> set(assetList().begin(), assetList().end());
   return set;
 }
 
 }  // namespace
 
-const std::vector<std::string>& assetList() { return kAssets; }
+const std::vector<std::string>& assetList() {
+  static const std::vector<std::string> all = gatherAssets();
+  return all;
+}
 
 bool isListedAsset(const std::string& path) { return listed().count(path) != 0; }
 
@@ -80,7 +100,7 @@ int checkAssets(eng::Engine& engine) {
   const std::string& dir = engine.services().assetsDir;
   if (dir.empty()) return 0;
   int missing = 0;
-  for (const std::string& path : kAssets) {
+  for (const std::string& path : assetList()) {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(dir) / path, ec)) {
       engine.console().write("Missing asset: " + path);

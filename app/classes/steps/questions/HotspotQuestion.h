@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classes/steps/questions/QuestionModule.h"
+
+namespace mirelune::questions {
+
+enum class HotspotForm {
+  EightZones,  // every zone answers; scores by the ladder
+  TwoZones,    // only zones "3" and "5" answer, labelled; scores 1 or 0
+};
+
+struct HotspotSpec {
+  std::string name;      // the module's name
+  std::string question;  // the number, ". " and the question
+  HotspotForm form = HotspotForm::EightZones;
+  std::string rightZone; // "1" to "8"
+  bool logCorrectness = false;  // also writes "correct" and "incorrect"
+};
+
+// The membrane picture with eight invisible touch zones over its parts. A wrong zone gets
+// a cross and counts once; the right zone gets a tick and ends the question.
+class HotspotQuestion : public QuestionModule {
+ public:
+  static std::shared_ptr<HotspotQuestion> create(HotspotSpec spec);
+
+  // The view's touch operation, registered on every listening zone.
+  void touch(const eng::TouchEvent& e);
+
+  const std::vector<std::shared_ptr<eng::DisplayObject>>& zones() const { return zones_; }
+  // Zone "1" is index 0.
+  eng::Point zoneCentre(int index) const;
+  const std::shared_ptr<eng::Text>& questionText() const { return questionText_; }
+
+ protected:
+  explicit HotspotQuestion(HotspotSpec spec) : spec_(std::move(spec)) {}
+
+ private:
+  void build();
+  void addMark(const char* file, double w, double h, eng::Point at, const char* name);
+  void disarmAll();
+
+  HotspotSpec spec_;
+  std::vector<std::shared_ptr<eng::DisplayObject>> zones_;
+  std::vector<eng::ListenerId> listeners_;
+  std::shared_ptr<eng::Text> questionText_;
+};
+
+}  // namespace mirelune::questions

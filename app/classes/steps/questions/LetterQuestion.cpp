@@ -1,0 +1,18 @@
+#include "classes/steps/questions/LetterQuestion.h"
+
+namespace mirelune::questions {
+
+std::shared_ptr<LetterQuestion> LetterQuestion::create(SlotQuestionSpec spec) {
+  auto q = std::shared_ptr<LetterQuestion>(new LetterQuestion(std::move(spec)));
+  q->build();
+  return q;
+}
+
+void LetterQuestion::onRightTap(int slot) {
+  markRight(slot);
+  disarmAll();
+  countAttempt();
+  solve(scoreForAttempts(attempts()));
+}
+
+}  // namespace mirelune::questions

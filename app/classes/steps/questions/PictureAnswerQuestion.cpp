@@ -1,0 +1,19 @@
+#include "classes/steps/questions/PictureAnswerQuestion.h"
+
+namespace mirelune::questions {
+
+std::shared_ptr<PictureAnswerQuestion> PictureAnswerQuestion::create(SlotQuestionSpec spec) {
+  auto q = std::shared_ptr<PictureAnswerQuestion>(new PictureAnswerQuestion(std::move(spec)));
+  q->build();
+  return q;
+}
+
+void PictureAnswerQuestion::onRightTap(int slot) {
+  markRight(slot);
+  disarmAll();
+  countAttempt();
+  showTick(slot);
+  solve(scoreForAttempts(attempts()));
+}
+
+}  // namespace mirelune::questions

@@ -1,0 +1,37 @@
+#include "classes/steps/questions/QuestionArt.h"
+
+#include "classes/AssetList.h"
+
+namespace mirelune::questions {
+
+char slotLetter(int slot) { return static_cast<char>('A' + slot); }
+
+std::string letterImage(int slot) { return std::string("img2/Testing/interface") + slotLetter(slot) + ".png"; }
+
+std::string letterTappedImage(int slot) {
+  return std::string("img2/Testing/interface") + slotLetter(slot) + "Tapp.png";
+}
+
+std::shared_ptr<eng::TwoFrameImage> newTwoFrame(const std::string& frame1, const std::string& frame2,
+                                                double w, double h, const std::string& name) {
+  noteAssetOpened(frame1);
+  noteAssetOpened(frame2);
+  auto image = eng::TwoFrameImage::create(frame1, frame2, w, h);
+  image->name = name;
+  return image;
+}
+
+void setTextColor(eng::Text& text, eng::Color c) {
+  text.setColor(c);
+  text.fill = c;
+}
+
+eng::TweenSpec alphaTween(double delay, double time, double alpha) {
+  eng::TweenSpec spec;
+  spec.delay = delay;
+  spec.time = time;
+  spec.alpha = alpha;
+  return spec;
+}
+
+}  // namespace mirelune::questions

@@ -1,0 +1,41 @@
+#include "classes/steps/questions/ShareResult.h"
+
+namespace mirelune::questions {
+
+std::string testTitle(int topic) {
+  switch (topic) {
+    case 2: return "Mirelune: Krebs Cycle Test";
+    case 3: return "Mirelune: Pyruvate Oxidation Test";
+    case 4: return "Mirelune: ETC Test";
+    default: return "Mirelune: Glycolysis Test";
+  }
+}
+
+std::string shareSentence(const std::string& percentText) {
+  return "I just scored " + percentText + " on the Brightcell Biology: Mirelune! Download for iPhone & Android ";
+}
+
+std::string escapeHtml(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+eng::MailDraft shareDraft(const std::string& percentText, const std::string& webAddress,
+                          const std::optional<std::string>& attachment) {
+  eng::MailDraft d;
+  d.subject = kShareSubject;
+  d.body = "<html><body>" + escapeHtml(shareSentence(percentText)) + "at<BR>" + webAddress + "</body></html>";
+  d.isHtml = true;
+  if (attachment) d.attachments.push_back(*attachment);
+  return d;
+}
+
+}  // namespace mirelune::questions

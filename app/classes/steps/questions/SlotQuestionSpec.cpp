@@ -1,0 +1,26 @@
+#include "classes/steps/questions/SlotQuestionSpec.h"
+
+namespace mirelune::questions {
+
+std::vector<SlotSpec> letterSlots(const std::vector<std::string>& answers, const std::vector<double>& ys) {
+  std::vector<SlotSpec> slots;
+  for (std::size_t i = 0; i < ys.size(); ++i) {
+    SlotSpec s;
+    s.textY = s.buttonY = ys[i];
+    if (i < answers.size()) {
+      s.answer = answers[i];
+    } else {
+      s.visible = false;
+    }
+    slots.push_back(s);
+  }
+  return slots;
+}
+
+std::vector<PictureSpec> composite(At centre, const std::vector<PicturePart>& parts) {
+  std::vector<PictureSpec> out;
+  for (const auto& p : parts) out.push_back({p.file, p.width, p.height, centre.offset(p.dx, p.dy), p.name});
+  return out;
+}
+
+}  // namespace mirelune::questions

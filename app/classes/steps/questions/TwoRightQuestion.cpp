@@ -1,0 +1,20 @@
+#include "classes/steps/questions/TwoRightQuestion.h"
+
+namespace mirelune::questions {
+
+std::shared_ptr<TwoRightQuestion> TwoRightQuestion::create(SlotQuestionSpec spec) {
+  auto q = std::shared_ptr<TwoRightQuestion>(new TwoRightQuestion(std::move(spec)));
+  q->build();
+  return q;
+}
+
+void TwoRightQuestion::onRightTap(int slot) {
+  showTick(slot);
+  markRight(slot);
+  countAttempt();
+  if (++rightFound_ < 2) return;
+  disarmAll();
+  solve(scoreForAttempts(attempts() - 1));
+}
+
+}  // namespace mirelune::questions
