@@ -1,4 +1,5 @@
 // Which screen answers to which name.
+#include "InteractSection.h"
 #include "LearnSection.h"
 #include "TestSection.h"
 #include "scenes.h"
@@ -16,6 +17,7 @@ void registerScreens(eng::ScreenManager& screens) {
   }
   registerLearnScreens(screens);
   registerTestScreens(screens);
+  registerInteractScreens(screens);
 }
 
 }  // namespace mirelune

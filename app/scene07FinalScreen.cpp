@@ -60,13 +60,13 @@ void FinalScreen::create(const eng::Params&) {
   shareLabel_->moveTo(screen.left + 10 + 58 + 30, rowY);
 
   const double emailX = shareLabel_->x() + shareLabel_->width() + 10 + 20;
-  auto emailPressed = newImage("img2/GUI/emailPushed.png", 40, 38, "emailPressed");
+  auto emailPressed = newImage("img2/GUI/emailPushed.png", 40, 38, "emailPressedImage");
   emailPressed->moveTo(emailX, rowY);
   email_ = newImage("img2/GUI/email.png", 40, 38, "email");
   email_->moveTo(emailX, rowY);
 
   const double doneX = screen.right - 10 - 39;
-  auto donePressed = newImage("img2/GUI/donePushed.png", 78, 38, "donePressed");
+  auto donePressed = newImage("img2/GUI/donePushed.png", 78, 38, "donePressedImage");
   donePressed->moveTo(doneX, rowY);
   done_ = newImage("img2/GUI/done.png", 78, 38, "done");
   done_->moveTo(doneX, rowY);

@@ -1,5 +1,6 @@
 #include "classes/AppTexts.h"
 
+#include "InteractSection.h"
 #include "LearnSection.h"
 #include "TestSection.h"
 #include "standins/StandInScreen.h"
@@ -13,6 +14,7 @@ std::vector<AppText> appTexts() {
   };
   add(standInTexts());
   add(learnTexts());
+  add(interactTexts());
   add(testSectionTexts());
   return texts;
 }

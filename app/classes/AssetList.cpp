@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "InteractSection.h"
 #include "LearnSection.h"
 #include "TestSection.h"
 #include "engine/engine.h"
@@ -78,6 +79,7 @@ std::vector<std::string> gatherAssets() {
   };
   add(kFrameAssets);
   add(learnAssets());
+  add(interactAssets());
   add(testSectionAssets());
   return all;
 }

@@ -21,7 +21,7 @@ const std::array<QuestionWords, 11>& questionWords() {
       {"10.  What happens next to the acetyl-CoA made here?",
        {"It returns to glycolysis", "It enters the Krebs cycle", "It is turned into glucose",
         "It leaves the mitochondrion"}},
-      {"11. Where is all the NADH made here used up?",
+      {"11. Where is the NADH made here re-oxidised?",
        {"In glycolysis in the cytoplasm", "In the Krebs cycle as fuel", "Outside the cell, as waste",
         "In the electron transport chain"}},
   }};

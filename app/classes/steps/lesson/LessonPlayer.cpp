@@ -123,6 +123,7 @@ eng::ObjectPtr LessonPlayer::make(const ObjectDef& d) {
     case ObjectDef::Kind::PageNumber:
       pageNumber_ = newTextInit("", kSystemBold, def_.config.labelSize);
       setPos(pageNumber_, 1, kPageNumberPlace.x, kPageNumberPlace.y);
+      pageNumber_->moveTo(kPageNumberPlace.x, kPageNumberPlace.y);
       pageNumber_->name = d.name;
       pageNumber_->setAlpha(G_showPageNum ? 1 : 0);
       return pageNumber_;

@@ -45,7 +45,7 @@ eng::Point HotspotQuestion::zoneCentre(int index) const {
 
 void HotspotQuestion::build() {
   name = spec_.name;
-  auto membrane = newImage("img2/Testing/testETCbg.png", 280.0 * 16 / 13, 180.0 * 16 / 13, "membrane");
+  auto membrane = newImage("img2/Testing/testETCbg.png", 280.0 * 16 / 13, 180.0 * 16 / 13, "membranePicture");
   const eng::Point m = fromCentre(0, 30).resolve();
   membrane->moveTo(m.x, m.y);
   insert(membrane);
