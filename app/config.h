@@ -23,7 +23,7 @@ inline constexpr const char* kScaling = "letterbox";
 inline constexpr int kFramesPerSecond = 60;
 
 // Image variants: suffix and the lowest content scale it is used from ("@3x" sits below
-// "@2x" on purpose; the engine's variant choice follows this table).
+// "@2x" on purpose). The engine chooses variants; a test holds it to this table.
 struct ImageSuffix {
   const char* suffix;
   double fromScale;

@@ -44,7 +44,6 @@ class Scene02TopicScreen : public eng::Screen {
     const auto& v = view();
     auto background = newImage("img2/GUI/scene02TopicScreen.png", 570, 360, "background");
     background->moveTo(screen.centerX, screen.centerY);
-    coverVisibleScreen(*background);
     v->insert(background);
 
     auto title = newImage("img2/GUI/scene02Title.png", 411.01, 51.52, "titleImage");

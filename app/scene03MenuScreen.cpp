@@ -41,7 +41,6 @@ class Scene03MenuScreen : public eng::Screen {
     auto background = newImage("img2/GUI/scene03MenuScreen.png", 1.2 * eng::kContentWidth,
                                1.2 * eng::kContentHeight, "background");
     background->moveTo(screen.centerX, screen.centerY);
-    coverVisibleScreen(*background);
     v->insert(background);
 
     auto arrow = newImage("img2/GUI/arrowRounded.png", 218.4, 181, "roundedArrow");

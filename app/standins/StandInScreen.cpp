@@ -41,7 +41,6 @@ class StandInScreen : public eng::Screen {
     auto background = newImage(Backgrounds[topic_], 1.2 * eng::kContentWidth,
                                1.3 * eng::kContentHeight, "background");
     background->moveTo(screen.centerX, screen.centerY);
-    coverVisibleScreen(*background);
     v->insert(background);
 
     auto title = eng::Text::create({.text = spec_.name, .font = kFont, .size = kNameSize,

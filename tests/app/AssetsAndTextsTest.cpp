@@ -1,4 +1,6 @@
 // The asset list: every file the app opens is listed and ships; every app text draws.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -31,7 +33,7 @@ TEST(AppTexts, EveryTextHasItsGlyphs) {
 class AssetCheck : public AppTest {};
 
 TEST_F(AssetCheck, StartUpNamesEachMissingFileOnce) {
-  const fs::path dir = fs::temp_directory_path() / "mirelune-asset-check";
+  const fs::path dir = fs::temp_directory_path() / ("mirelune-asset-check-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   const auto& list = mirelune::assetList();
   // Everything but the first two files.

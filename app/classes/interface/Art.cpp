@@ -39,15 +39,4 @@ std::shared_ptr<eng::SpriteFrame> newSpriteFrame(std::shared_ptr<const eng::Spri
   return sprite;
 }
 
-void coverVisibleScreen(eng::DisplayObject& picture) {
-  const double w = picture.width(), h = picture.height();
-  if (w <= 0 || h <= 0) return;
-  const eng::Viewport& view = eng::Engine::current().viewport();
-  const double x = picture.x(), y = picture.y();
-  const double sx = 2 * std::max(x - view.left, view.right - x) / w;
-  const double sy = 2 * std::max(y - view.top, view.bottom - y) / h;
-  const double s = std::max({1.0, sx, sy});
-  if (s > 1) picture.setScale(s, s);
-}
-
 }  // namespace mirelune

@@ -15,8 +15,4 @@ std::shared_ptr<eng::SpriteFrame> newSpriteFrame(std::shared_ptr<const eng::Spri
                                                  const std::string& frame, double w, double h,
                                                  const std::string& name = "");
 
-// Scales a full-screen picture up (never down, keeping its proportions) so that it covers
-// the whole visible screen around its position, however wide the window is.
-void coverVisibleScreen(eng::DisplayObject& picture);
-
 }  // namespace mirelune

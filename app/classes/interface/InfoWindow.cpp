@@ -16,13 +16,15 @@ std::shared_ptr<InfoWindow> InfoWindow::create() {
 }
 
 void InfoWindow::build() {
-  // The picture is wider than the content area but not than every window: a backing over
-  // the whole visible screen keeps the screen beneath from taking touches in the margins.
+  // The picture is wider than the content area but not than every window: a catcher over the
+  // whole visible screen keeps the screen beneath from taking touches in the margins. It is
+  // all but transparent (0.01 still takes touches) so the window stays the two-part picture.
   const eng::Viewport& view = eng::Engine::current().viewport();
   catcher_ = eng::RectShape::create(view.right - view.left, view.bottom - view.top);
   catcher_->name = "touchCatcher";
   catcher_->moveTo((view.left + view.right) * 0.5, (view.top + view.bottom) * 0.5);
   catcher_->fill = eng::Color{0, 0, 0.2, 1};
+  catcher_->setAlpha(0.01);
   insert(catcher_);
 
   picture_ = newImage("img2/GUI/interfaceInstruction.png", 570, 358, "instructionPicture");

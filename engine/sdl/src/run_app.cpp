@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -39,7 +40,9 @@ int runApp(BackendOptions opts, const std::function<void(Engine&)>& start) {
   }
   mail = std::make_unique<XdgMailComposer>(engine.console());
   Services& s = engine.services();
-  s.system.platformName = SDL_GetPlatform();
+  // The app's platform flags use the names "Android" and "iPhone OS".
+  const std::string platform = SDL_GetPlatform();
+  s.system.platformName = platform == "iOS" ? "iPhone OS" : platform;
   s.system.model = "Desktop";
   s.wallClock = wallClockSeconds;
   s.mail = mail.get();
