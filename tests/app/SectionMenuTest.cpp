@@ -1,5 +1,7 @@
 // The section menu of each topic: what each button opens, with which record and fade, the
 // start events it reports and the music.
+#include <algorithm>
+
 #include "AppFixture.h"
 #include "AppSwitches.h"
 #include "classes/constants/sceneArrays.h"
@@ -95,6 +97,24 @@ TEST_P(SectionMenu, TheLearnAnalyticsLineNamesTheTopic) {
   openMenu(topic);
   tapObject("buttonLearning", "scene03MenuScreen");
   EXPECT_TRUE(logged(std::string("Analytics: ") + kCategories[topic] + " --> Learn --> Start --> nil"));
+}
+
+// The buttons' pictures overlap; a tap where two of them lie must open exactly one screen.
+TEST_P(SectionMenu, ATapWhereTwoButtonsOverlapOpensOneScreen) {
+  const int topic = GetParam();
+  spyOn({"scene04InstructionLearnScreen", "scene05InteractScreen"});
+  openMenu(topic);
+  analytics.events.clear();
+  const eng::Rect learn = find("buttonLearning", "scene03MenuScreen")->contentBounds();
+  const eng::Rect interact = find("buttonInteract", "scene03MenuScreen")->contentBounds();
+  const double left = std::max(learn.x, interact.x), right = std::min(learn.right(), interact.right());
+  const double top = std::max(learn.y, interact.y), bottom = std::min(learn.bottom(), interact.bottom());
+  ASSERT_LT(left, right);
+  ASSERT_LT(top, bottom);
+  tap((left + right) / 2, (top + bottom) / 2);
+  advance(1000);
+  EXPECT_EQ(analytics.events.size(), 1u);
+  EXPECT_EQ(visits->size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, SectionMenu, ::testing::Values(1, 2, 3, 4));

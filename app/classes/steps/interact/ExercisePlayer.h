@@ -67,7 +67,6 @@ class ExercisePlayer : public StepModule, private ExerciseHooks {
   eng::ObjectPtr eventTarget() const override { return group_; }
 
   void build();
-  eng::ObjectPtr make(const lesson::ObjectDef& d);
   void makeLabel();
   void fillTargets();
   std::string caption(int step) const;

@@ -1,18 +1,16 @@
 // Building an exercise's scene from its tables.
-#include <algorithm>
 
-#include "AppSwitches.h"
 #include "classes/constants/screen.h"
 #include "classes/interface/GlobalFn.h"
 #include "classes/steps/interact/ExerciseFields.h"
 #include "classes/steps/interact/ExercisePlayer.h"
 #include "classes/steps/lesson/LessonDef.h"
+#include "classes/steps/lesson/SceneObjects.h"
 #include "engine/engine.h"
 
 namespace mirelune::interact {
 
 namespace {
-constexpr lesson::Pt kPageNumberPlace{455, 23};
 constexpr double kLabelUpY = 0.1 * eng::kContentHeight;
 }  // namespace
 
@@ -20,28 +18,14 @@ void ExercisePlayer::build() {
   group_ = eng::Group::create();
   group_->name = "exercise";
 
-  int maxId = -1;
-  for (const lesson::ObjectDef& d : def_.scene.objects) maxId = std::max(maxId, d.id);
-  objects_.assign(static_cast<std::size_t>(maxId + 1), nullptr);
-
-  std::vector<std::pair<const lesson::ObjectDef*, eng::ObjectPtr>> made;
-  for (const lesson::ObjectDef& d : def_.scene.objects) {
-    eng::ObjectPtr o = make(d);
-    objects_[static_cast<std::size_t>(d.id)] = o;
-    made.emplace_back(&d, o);
-  }
+  const lesson::MadeScene made = lesson::makeScene(def_.scene, def_.config.labelSize);
+  objects_ = made.byId;
+  pageNumber_ = made.pageNumber;
   makeLabel();
 
-  // Drawing order is the table's order; sub-groups hold their members.
-  for (auto& [d, o] : made) {
-    eng::Group* parent = group_.get();
-    if (d->parent != lesson::kLessonGroup) {
-      parent = static_cast<eng::Group*>(objects_[static_cast<std::size_t>(d->parent)].get());
-    }
-    parent->insert(o);
-  }
+  lesson::insertInTableOrder(made, *group_);
   // Every object at its keyframe 1, or at its fixed place.
-  for (auto& [d, o] : made) {
+  for (const auto& [d, o] : made.inOrder) {
     if (d->fixedAt) {
       o->moveTo(d->fixedAt->x, d->fixedAt->y);
       continue;
@@ -51,49 +35,6 @@ void ExercisePlayer::build() {
     if (auto y = k.yt.find(1); y != k.yt.end()) o->setY(y->second);
   }
   fillTargets();
-}
-
-eng::ObjectPtr ExercisePlayer::make(const lesson::ObjectDef& d) {
-  using Kind = lesson::ObjectDef::Kind;
-  eng::ObjectPtr o;
-  switch (d.kind) {
-    case Kind::Image:
-      o = imageRectInit(d.path, d.width, d.height);
-      break;
-    case Kind::Text: {
-      std::optional<double> wrap;
-      if (d.wrapWidth > 0) wrap = d.wrapWidth;
-      auto t = newTextInit(d.text, d.font, d.fontSize, wrap);
-      if (d.color) t->setColor(*d.color);
-      o = t;
-      break;
-    }
-    case Kind::Circle: {
-      auto c = newCircleInit(d.radius);
-      if (d.fill) c->fill = *d.fill;
-      if (d.stroke) c->stroke = *d.stroke;
-      c->strokeWidth = d.strokeWidth;
-      o = c;
-      break;
-    }
-    case Kind::Group:
-      o = eng::Group::create();
-      o->ext<Keyframes>();
-      break;
-    case Kind::PageNumber:
-      pageNumber_ = newTextInit("", lesson::kSystemBold, def_.config.labelSize);
-      setPos(pageNumber_, 1, kPageNumberPlace.x, kPageNumberPlace.y);
-      pageNumber_->name = d.name;
-      pageNumber_->setAlpha(G_showPageNum ? 1 : 0);
-      return pageNumber_;
-  }
-  o->name = d.name;
-  o->setAlpha(d.alpha);
-  o->setScale(d.xScale, d.yScale);
-  o->setRotation(d.rotation);
-  o->setAnchor(d.anchorX, d.anchorY);
-  for (const auto& [key, p] : d.keyframes) setPos(o, key, p.x, p.y);
-  return o;
 }
 
 // The instruction: its home is worked out once, from instruction 1.

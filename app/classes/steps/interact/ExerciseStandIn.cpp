@@ -1,5 +1,6 @@
 #include "classes/steps/interact/ExerciseStandIn.h"
 
+#include "classes/steps/StandInNotice.h"
 #include "classes/steps/interact/ExerciseBuilder.h"
 #include "classes/steps/interact/ExercisePlayer.h"
 #include "classes/steps/lesson/StepEvents.h"
@@ -10,21 +11,9 @@ namespace {
 
 enum class Obj { PageNumber };
 
-const char* topicName(int topic) {
-  switch (topic) {
-    case 1: return "Glycolysis";
-    case 2: return "Krebs cycle";
-    case 3: return "Pyruvate oxidation";
-    default: return "Electron transport chain";
-  }
-}
-
 }  // namespace
 
-std::string exerciseStandInInstruction(int topic) {
-  return std::string("The ") + topicName(topic) +
-         " exercise is on its way. Press the arrow, then End, to go back to the menu.";
-}
+std::string exerciseStandInInstruction(int topic) { return standInNotice(topic, "exercise"); }
 
 ExerciseDef exerciseStandInDef(int topic) {
   ExerciseDef def;

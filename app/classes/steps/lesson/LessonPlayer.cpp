@@ -1,12 +1,11 @@
 #include "classes/steps/lesson/LessonPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "AppSwitches.h"
 #include "classes/constants/screen.h"
 #include "classes/interface/GlobalFn.h"
+#include "classes/steps/lesson/SceneObjects.h"
 #include "classes/steps/lesson/StepEvents.h"
 #include "engine/engine.h"
 
@@ -14,7 +13,6 @@ namespace mirelune::lesson {
 
 namespace {
 
-constexpr Pt kPageNumberPlace{455, 23};
 constexpr double kCaptionUpOffset = 36;  // caption y when up: top + 36
 
 std::string msText(double ms) {
@@ -41,17 +39,11 @@ void LessonPlayer::build() {
   group_ = eng::Group::create();
   group_->name = "lesson";
 
-  int maxId = -1;
-  for (const ObjectDef& d : def_.scene.objects) maxId = std::max(maxId, d.id);
-  objects_.assign(static_cast<std::size_t>(maxId + 1), nullptr);
-
   // Objects first, with their keyframes, so the caption goes on after them.
-  std::vector<std::pair<const ObjectDef*, eng::ObjectPtr>> made;
-  for (const ObjectDef& d : def_.scene.objects) {
-    eng::ObjectPtr o = make(d);
-    objects_[static_cast<std::size_t>(d.id)] = o;
-    made.emplace_back(&d, o);
-  }
+  const MadeScene made = makeScene(def_.scene, def_.config.labelSize);
+  objects_ = made.byId;
+  pageNumber_ = made.pageNumber;
+  if (pageNumber_) pageNumber_->moveTo(kPageNumberPlace.x, kPageNumberPlace.y);
 
   // The caption: its home is worked out once, from caption 1.
   eng::TextOptions opts;
@@ -72,17 +64,10 @@ void LessonPlayer::build() {
   }
   textLabel_->moveTo(home_.x, home_.y);
 
-  // Drawing order is the table's order; sub-groups hold their members.
-  for (auto& [d, o] : made) {
-    eng::Group* parent = group_.get();
-    if (d->parent != kLessonGroup) {
-      parent = static_cast<eng::Group*>(objects_[static_cast<std::size_t>(d->parent)].get());
-    }
-    parent->insert(o);
-  }
+  insertInTableOrder(made, *group_);
 
   // Everything at keyframe 1, or at its fixed place.
-  for (auto& [d, o] : made) {
+  for (const auto& [d, o] : made.inOrder) {
     if (d->fixedAt) {
       o->moveTo(d->fixedAt->x, d->fixedAt->y);
       continue;
@@ -92,49 +77,6 @@ void LessonPlayer::build() {
     if (auto it = k->xt.find(1); it != k->xt.end()) o->setX(it->second);
     if (auto it = k->yt.find(1); it != k->yt.end()) o->setY(it->second);
   }
-}
-
-eng::ObjectPtr LessonPlayer::make(const ObjectDef& d) {
-  eng::ObjectPtr o;
-  switch (d.kind) {
-    case ObjectDef::Kind::Image:
-      o = imageRectInit(d.path, d.width, d.height);
-      break;
-    case ObjectDef::Kind::Text: {
-      std::optional<double> wrap;
-      if (d.wrapWidth > 0) wrap = d.wrapWidth;
-      auto t = newTextInit(d.text, d.font, d.fontSize, wrap);
-      if (d.color) t->setColor(*d.color);
-      o = t;
-      break;
-    }
-    case ObjectDef::Kind::Circle: {
-      auto c = newCircleInit(d.radius);
-      if (d.fill) c->fill = *d.fill;
-      if (d.stroke) c->stroke = *d.stroke;
-      c->strokeWidth = d.strokeWidth;
-      o = c;
-      break;
-    }
-    case ObjectDef::Kind::Group:
-      o = eng::Group::create();
-      o->ext<Keyframes>();
-      break;
-    case ObjectDef::Kind::PageNumber:
-      pageNumber_ = newTextInit("", kSystemBold, def_.config.labelSize);
-      setPos(pageNumber_, 1, kPageNumberPlace.x, kPageNumberPlace.y);
-      pageNumber_->moveTo(kPageNumberPlace.x, kPageNumberPlace.y);
-      pageNumber_->name = d.name;
-      pageNumber_->setAlpha(G_showPageNum ? 1 : 0);
-      return pageNumber_;
-  }
-  o->name = d.name;
-  o->setAlpha(d.alpha);
-  o->setScale(d.xScale, d.yScale);
-  o->setRotation(d.rotation);
-  o->setAnchor(d.anchorX, d.anchorY);
-  for (const auto& [key, p] : d.keyframes) setPos(o, key, p.x, p.y);
-  return o;
 }
 
 eng::ObjectPtr LessonPlayer::object(int id) const {

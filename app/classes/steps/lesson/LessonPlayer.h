@@ -53,7 +53,6 @@ class LessonPlayer : public StepModule {
 
  private:
   void build();
-  eng::ObjectPtr make(const ObjectDef& d);
   std::string caption(int step) const;
   void runRow(const StepRow& row, double time);
   void runNow(const Action& a, double time);
