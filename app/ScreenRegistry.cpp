@@ -12,8 +12,8 @@ void registerScreens(eng::ScreenManager& screens) {
   screens.registerScreen(kMenuScreen, newScene03MenuScreen);
   screens.registerScreen(kRestartScreen, newSceneRestart);
   // Sections still to come: their stand-ins answer to the real names until then.
-  for (const StandInSpec& spec : standInSpecs()) {
-    screens.registerScreen(spec.name, [spec] { return newStandInScreen(spec); });
+  for (const StandInSpec& desc : standInSpecs()) {
+    screens.registerScreen(desc.name, [desc] { return newStandInScreen(desc); });
   }
   registerLearnScreens(screens);
   registerTestScreens(screens);

@@ -31,7 +31,7 @@ std::string valueText(const eng::Value& v) {
 
 class StandInScreen : public eng::Screen {
  public:
-  explicit StandInScreen(StandInSpec spec) : spec_(std::move(spec)) {}
+  explicit StandInScreen(StandInSpec desc) : spec_(std::move(desc)) {}
 
   void create(const eng::Params& params) override {
     params_ = params;
@@ -93,7 +93,7 @@ class StandInScreen : public eng::Screen {
 }  // namespace
 
 const std::vector<StandInSpec>& standInSpecs() {
-  static const std::vector<StandInSpec> specs = {
+  static const std::vector<StandInSpec> descs = {
       {kLearnPromptScreen, true, 400},
       {kInteractScreen, true, 400},
       {kTestScreens[1], false, eng::ScreenManager::kDefaultFadeMs},
@@ -101,11 +101,11 @@ const std::vector<StandInSpec>& standInSpecs() {
       {kTestScreens[3], false, eng::ScreenManager::kDefaultFadeMs},
       {kTestScreens[4], false, eng::ScreenManager::kDefaultFadeMs},
   };
-  return specs;
+  return descs;
 }
 
-std::unique_ptr<eng::Screen> newStandInScreen(const StandInSpec& spec) {
-  return std::make_unique<StandInScreen>(spec);
+std::unique_ptr<eng::Screen> newStandInScreen(const StandInSpec& desc) {
+  return std::make_unique<StandInScreen>(desc);
 }
 
 std::string recordText(const eng::Params& params) {
@@ -120,7 +120,7 @@ std::string recordText(const eng::Params& params) {
 
 std::vector<AppText> standInTexts() {
   std::vector<AppText> texts;
-  for (const StandInSpec& spec : standInSpecs()) texts.push_back({kFont, kNameSize, spec.name});
+  for (const StandInSpec& desc : standInSpecs()) texts.push_back({kFont, kNameSize, desc.name});
   texts.push_back({kFont, kRecordSize, "no record"});
   for (int topic = 1; topic <= 4; ++topic) {
     eng::Params p;

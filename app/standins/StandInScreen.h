@@ -18,7 +18,7 @@ struct StandInSpec {
 };
 
 const std::vector<StandInSpec>& standInSpecs();
-std::unique_ptr<eng::Screen> newStandInScreen(const StandInSpec& spec);
+std::unique_ptr<eng::Screen> newStandInScreen(const StandInSpec& desc);
 
 // How a stand-in shows its record: "dataKindOfTopic = 2", or "no record".
 std::string recordText(const eng::Params& params);

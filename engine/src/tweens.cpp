@@ -11,23 +11,23 @@ constexpr std::array<unsigned, 6> kProps = {PropX, PropY, PropAlpha, PropXScale,
 
 }  // namespace
 
-TweenId Tweens::to(const ObjectPtr& obj, TweenSpec spec) {
+TweenId Tweens::to(const ObjectPtr& obj, TweenSpec desc) {
   if (!obj || obj->isRemoved()) return 0;
   Entry e{};
   e.id = nextId_++;
   e.obj = obj;
   e.raw = obj.get();
-  e.start = now_ + std::max<Micros>(0, msToMicros(spec.delay));
-  e.duration = std::max<Micros>(0, msToMicros(spec.time));
-  const std::optional<double>* targets[6] = {&spec.x, &spec.y, &spec.alpha, &spec.xScale, &spec.yScale, &spec.rotation};
+  e.start = now_ + std::max<Micros>(0, msToMicros(desc.delay));
+  e.duration = std::max<Micros>(0, msToMicros(desc.time));
+  const std::optional<double>* targets[6] = {&desc.x, &desc.y, &desc.alpha, &desc.xScale, &desc.yScale, &desc.rotation};
   e.props = 0;
   for (std::size_t i = 0; i < kProps.size(); ++i)
     if (*targets[i]) {
       e.props |= kProps[i];
       e.to[i] = **targets[i];
     }
-  e.onComplete = std::move(spec.onComplete);
-  e.owner = spec.owner;
+  e.onComplete = std::move(desc.onComplete);
+  e.owner = desc.owner;
   entries_.push_back(std::move(e));
   return entries_.back().id;
 }

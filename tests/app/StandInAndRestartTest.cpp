@@ -33,8 +33,8 @@ class Host : public AppTest, public ::testing::WithParamInterface<HostCase> {
     start();
     runTo(400);
     // The stand-ins themselves, also once real sections answer to these names.
-    for (const mirelune::StandInSpec& spec : mirelune::standInSpecs()) {
-      engine->screens().registerScreen(spec.name, [spec] { return mirelune::newStandInScreen(spec); });
+    for (const mirelune::StandInSpec& desc : mirelune::standInSpecs()) {
+      engine->screens().registerScreen(desc.name, [desc] { return mirelune::newStandInScreen(desc); });
     }
     openScreen(GetParam().screen, GetParam().opened, 400);
   }

@@ -9,7 +9,7 @@ namespace {
 using namespace mirelune::questions;
 
 // Visible answers a, b, ... then empty slots up to `slots`; `right` is 0-based.
-SlotQuestionSpec spec(int visible, int right, int slots = 4) {
+SlotQuestionSpec desc(int visible, int right, int slots = 4) {
   std::vector<std::string> answers;
   for (int i = 0; i < visible; ++i) answers.push_back(std::string(1, static_cast<char>('a' + i)));
   std::vector<double> ys;
@@ -25,7 +25,7 @@ SlotQuestionSpec spec(int visible, int right, int slots = 4) {
 class LetterQuestionTest : public QuestionFixture {
  protected:
   std::shared_ptr<LetterQuestion> make(int visible, int right, int slots = 4) {
-    q = show(LetterQuestion::create(spec(visible, right, slots)));
+    q = show(LetterQuestion::create(desc(visible, right, slots)));
     return q;
   }
   void tapSlot(int slot) { tap(q->answerControl(slot)); }
@@ -185,7 +185,7 @@ TEST_F(LetterQuestionTest, LayoutOfTheDefaultRow) {
 }
 
 TEST_F(LetterQuestionTest, PicturesTakeTheirLayersAndCaptionsHangBelowThem) {
-  SlotQuestionSpec s = spec(4, 0);
+  SlotQuestionSpec s = desc(4, 0);
   PictureSpec captioned{"img2/Testing/testH2.png", 80, 120, fromCentre(0, 0), "complex"};
   captioned.caption = "NADH dehydrogenase";
   s.pictures = {{PictureLayer::AboveGroups, {{"img2/Testing/testH2.png", 20, 20, fromCentre(100, 0), "above"}}},

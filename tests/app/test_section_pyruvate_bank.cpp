@@ -99,7 +99,7 @@ TEST_F(PyruvateBankTest, TextsFitTheirBoxes) {
   engine.services().metrics = &metrics;
   for (int number = 1; number <= pyruvate_test::kQuestionCount; ++number) {
     auto q = make(number);
-    const auto& box = q->spec().question;
+    const auto& box = q->desc().question;
     const auto& text = *q->questionText();
     EXPECT_LE(text.lineHeight() * static_cast<double>(text.lines().size()), box.boxHeight + 1e-9)
         << text.text() << " wraps to " << text.lines().size() << " lines";

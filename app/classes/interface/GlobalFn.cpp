@@ -61,11 +61,11 @@ double newAlphaItems(double delay, double time, double alpha, const std::vector<
   const std::size_t n = std::min(items.size(), kMaxAlphaItems);
   for (std::size_t i = 0; i < n; ++i) {
     for (const eng::ObjectPtr& object : items[i].objects()) {
-      eng::TweenSpec spec;
-      spec.delay = delay;
-      spec.time = time;
-      spec.alpha = alpha;
-      tweens.to(object, std::move(spec));
+      eng::TweenSpec desc;
+      desc.delay = delay;
+      desc.time = time;
+      desc.alpha = alpha;
+      tweens.to(object, std::move(desc));
     }
   }
   return delay + time;
@@ -79,13 +79,13 @@ double newPosPairs(double delay, double time, const std::vector<PosPair>& pairs)
     for (const eng::ObjectPtr& object : pairs[i].item.objects()) {
       const Keyframes* k = object->findExt<Keyframes>();
       if (!k) continue;
-      eng::TweenSpec spec;
-      spec.delay = delay;
-      spec.time = time;
-      if (auto it = k->xt.find(key); it != k->xt.end()) spec.x = it->second;
-      if (auto it = k->yt.find(key); it != k->yt.end()) spec.y = it->second;
-      if (!spec.x && !spec.y) continue;
-      tweens.to(object, std::move(spec));
+      eng::TweenSpec desc;
+      desc.delay = delay;
+      desc.time = time;
+      if (auto it = k->xt.find(key); it != k->xt.end()) desc.x = it->second;
+      if (auto it = k->yt.find(key); it != k->yt.end()) desc.y = it->second;
+      if (!desc.x && !desc.y) continue;
+      tweens.to(object, std::move(desc));
     }
   }
   return delay + time;

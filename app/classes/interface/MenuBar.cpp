@@ -138,10 +138,10 @@ void MenuBar::open() {
   flag_->setVisible(true);
   panel_->setVisible(true);
   for (auto& area : hitAreas_) area->setVisible(true);
-  eng::TweenSpec spec;
-  spec.time = kFlagFadeMs;
-  spec.alpha = 1;
-  flagFade_ = tweens.to(flag_, std::move(spec));
+  eng::TweenSpec desc;
+  desc.time = kFlagFadeMs;
+  desc.alpha = 1;
+  flagFade_ = tweens.to(flag_, std::move(desc));
 }
 
 void MenuBar::closeAtOnce() {
@@ -155,16 +155,16 @@ void MenuBar::closeAtOnce() {
 void MenuBar::fadeFlagOut() {
   const unsigned generation = ++generation_;
   std::weak_ptr<MenuBar> self = std::static_pointer_cast<MenuBar>(shared_from_this());
-  eng::TweenSpec spec;
-  spec.time = kFlagFadeMs;
-  spec.alpha = 0;
-  spec.onComplete = [self, generation] {
+  eng::TweenSpec desc;
+  desc.time = kFlagFadeMs;
+  desc.alpha = 0;
+  desc.onComplete = [self, generation] {
     auto menu = self.lock();
     if (menu && menu->generation_ == generation) menu->flag_->setVisible(false);
   };
   eng::Tweens& tweens = eng::Engine::current().tweens();
   tweens.cancel(flagFade_);
-  flagFade_ = tweens.to(flag_, std::move(spec));
+  flagFade_ = tweens.to(flag_, std::move(desc));
 }
 
 }  // namespace mirelune

@@ -233,20 +233,20 @@ void StepHost::onLearnFinish() {
 
 // Panel tweens start at once and last one unit.
 void StepHost::fade(const eng::ObjectPtr& object, double alpha) {
-  eng::TweenSpec spec;
-  spec.time = kUnit;
-  spec.alpha = alpha;
-  tween(object, std::move(spec));
+  eng::TweenSpec desc;
+  desc.time = kUnit;
+  desc.alpha = alpha;
+  tween(object, std::move(desc));
 }
 void StepHost::moveY(const eng::ObjectPtr& object, double y) {
-  eng::TweenSpec spec;
-  spec.time = kUnit;
-  spec.y = y;
-  tween(object, std::move(spec));
+  eng::TweenSpec desc;
+  desc.time = kUnit;
+  desc.y = y;
+  tween(object, std::move(desc));
 }
-void StepHost::tween(const eng::ObjectPtr& object, eng::TweenSpec spec) {
-  spec.owner = view()->scope();
-  eng::Engine::current().tweens().to(object, std::move(spec));
+void StepHost::tween(const eng::ObjectPtr& object, eng::TweenSpec desc) {
+  desc.owner = view()->scope();
+  eng::Engine::current().tweens().to(object, std::move(desc));
 }
 
 void StepHost::say(const std::string& line) { eng::Engine::current().console().write(line); }

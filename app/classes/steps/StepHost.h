@@ -83,7 +83,7 @@ class StepHost : public eng::Screen {
   void onLearnFinish();
 
   void moveY(const eng::ObjectPtr& object, double y);
-  void tween(const eng::ObjectPtr& object, eng::TweenSpec spec);
+  void tween(const eng::ObjectPtr& object, eng::TweenSpec desc);
 
   const Style style_;
   int topic_ = 1;

@@ -29,7 +29,7 @@ struct TweenSpec {
 class Tweens {
  public:
   explicit Tweens(const Micros& now) : now_(now) {}
-  TweenId to(const ObjectPtr& obj, TweenSpec spec);
+  TweenId to(const ObjectPtr& obj, TweenSpec desc);
   void cancel(TweenId id);
   // Stops every tween of the object (no completion callbacks).
   void cancelAll(const DisplayObject* obj);

@@ -133,25 +133,25 @@ void ExercisePlayer::tween(const Action& a, double delay, double length) const {
       if (c->key <= 0) return c->value;
       return keyframeValue(c->of == Coord::kSelf ? o : object(c->of), c->key, isX);
     };
-    eng::TweenSpec spec;
-    spec.delay = delay;
-    spec.time = length;
-    spec.x = coord(s.x, true);
-    spec.y = coord(s.y, false);
-    spec.xScale = s.xScale;
-    spec.yScale = s.yScale;
-    spec.rotation = s.rotation;
-    spec.alpha = a.tweenAlpha;
+    eng::TweenSpec desc;
+    desc.delay = delay;
+    desc.time = length;
+    desc.x = coord(s.x, true);
+    desc.y = coord(s.y, false);
+    desc.xScale = s.xScale;
+    desc.yScale = s.yScale;
+    desc.rotation = s.rotation;
+    desc.alpha = a.tweenAlpha;
     if (s.atStart) {
-      if (spec.x) o->setX(*spec.x);
-      if (spec.y) o->setY(*spec.y);
-      if (spec.xScale) o->setXScale(*spec.xScale);
-      if (spec.yScale) o->setYScale(*spec.yScale);
-      if (spec.rotation) o->setRotation(*spec.rotation);
-      if (spec.alpha) o->setAlpha(*spec.alpha);
+      if (desc.x) o->setX(*desc.x);
+      if (desc.y) o->setY(*desc.y);
+      if (desc.xScale) o->setXScale(*desc.xScale);
+      if (desc.yScale) o->setYScale(*desc.yScale);
+      if (desc.rotation) o->setRotation(*desc.rotation);
+      if (desc.alpha) o->setAlpha(*desc.alpha);
       continue;
     }
-    engine_.tweens().to(o, std::move(spec));
+    engine_.tweens().to(o, std::move(desc));
   }
 }
 
@@ -171,11 +171,11 @@ void ExercisePlayer::moveLabelTo(int key, double time) {
   if (!k) return;
   auto it = k->yt.find(key);
   if (it == k->yt.end()) return;
-  eng::TweenSpec spec;
-  spec.time = time;
-  spec.y = it->second;
-  spec.owner = scope_.ref();
-  engine_.tweens().to(textLabel_, std::move(spec));
+  eng::TweenSpec desc;
+  desc.time = time;
+  desc.y = it->second;
+  desc.owner = scope_.ref();
+  engine_.tweens().to(textLabel_, std::move(desc));
 }
 
 }  // namespace mirelune::interact

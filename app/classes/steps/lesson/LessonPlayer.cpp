@@ -229,15 +229,15 @@ void LessonPlayer::runLater(const Action& a, double time) {
       break;
     case Verb::Tween:
       for (const auto& o : objectsOf(a)) {
-        eng::TweenSpec spec;
-        spec.delay = delay;
-        spec.time = length;
-        spec.x = resolve(a.x, true, o);
-        spec.y = resolve(a.y, false, o);
-        spec.xScale = a.xScale;
-        spec.yScale = a.yScale;
-        spec.rotation = a.rotation;
-        engine_.tweens().to(o, std::move(spec));
+        eng::TweenSpec desc;
+        desc.delay = delay;
+        desc.time = length;
+        desc.x = resolve(a.x, true, o);
+        desc.y = resolve(a.y, false, o);
+        desc.xScale = a.xScale;
+        desc.yScale = a.yScale;
+        desc.rotation = a.rotation;
+        engine_.tweens().to(o, std::move(desc));
       }
       break;
     default:
@@ -279,12 +279,12 @@ void LessonPlayer::runTimed(const Action& a, double time) {
 
 // The caption moves in y only, over one unit, at once.
 void LessonPlayer::moveCaption(double y, double time) {
-  eng::TweenSpec spec;
-  spec.delay = 0;
-  spec.time = time;
-  spec.y = y;
-  spec.owner = scope_.ref();
-  engine_.tweens().to(textLabel_, std::move(spec));
+  eng::TweenSpec desc;
+  desc.delay = 0;
+  desc.time = time;
+  desc.y = y;
+  desc.owner = scope_.ref();
+  engine_.tweens().to(textLabel_, std::move(desc));
 }
 
 }  // namespace mirelune::lesson

@@ -32,8 +32,8 @@ bool listens(HotspotForm form, int index) { return form == HotspotForm::EightZon
 
 }  // namespace
 
-std::shared_ptr<HotspotQuestion> HotspotQuestion::create(HotspotSpec spec) {
-  auto q = std::shared_ptr<HotspotQuestion>(new HotspotQuestion(std::move(spec)));
+std::shared_ptr<HotspotQuestion> HotspotQuestion::create(HotspotSpec desc) {
+  auto q = std::shared_ptr<HotspotQuestion>(new HotspotQuestion(std::move(desc)));
   q->build();
   return q;
 }

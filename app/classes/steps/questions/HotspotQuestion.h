@@ -24,7 +24,7 @@ struct HotspotSpec {
 // a cross and counts once; the right zone gets a tick and ends the question.
 class HotspotQuestion : public QuestionModule {
  public:
-  static std::shared_ptr<HotspotQuestion> create(HotspotSpec spec);
+  static std::shared_ptr<HotspotQuestion> create(HotspotSpec desc);
 
   // The view's touch operation, registered on every listening zone.
   void touch(const eng::TouchEvent& e);
@@ -35,7 +35,7 @@ class HotspotQuestion : public QuestionModule {
   const std::shared_ptr<eng::Text>& questionText() const { return questionText_; }
 
  protected:
-  explicit HotspotQuestion(HotspotSpec spec) : spec_(std::move(spec)) {}
+  explicit HotspotQuestion(HotspotSpec desc) : spec_(std::move(desc)) {}
 
  private:
   void build();

@@ -2,8 +2,8 @@
 
 namespace mirelune::questions {
 
-std::shared_ptr<LetterQuestion> LetterQuestion::create(SlotQuestionSpec spec) {
-  auto q = std::shared_ptr<LetterQuestion>(new LetterQuestion(std::move(spec)));
+std::shared_ptr<LetterQuestion> LetterQuestion::create(SlotQuestionSpec desc) {
+  auto q = std::shared_ptr<LetterQuestion>(new LetterQuestion(std::move(desc)));
   q->build();
   return q;
 }

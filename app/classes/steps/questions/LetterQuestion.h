@@ -7,10 +7,10 @@ namespace mirelune::questions {
 // counted tap on each wrong button spends it; the right tap scores by the ladder.
 class LetterQuestion : public SlotQuestion {
  public:
-  static std::shared_ptr<LetterQuestion> create(SlotQuestionSpec spec);
+  static std::shared_ptr<LetterQuestion> create(SlotQuestionSpec desc);
 
  protected:
-  explicit LetterQuestion(SlotQuestionSpec spec) : SlotQuestion(std::move(spec)) {}
+  explicit LetterQuestion(SlotQuestionSpec desc) : SlotQuestion(std::move(desc)) {}
   void onRightTap(int slot) override;
 };
 

@@ -2,8 +2,8 @@
 
 namespace mirelune::questions {
 
-std::shared_ptr<PictureAnswerQuestion> PictureAnswerQuestion::create(SlotQuestionSpec spec) {
-  auto q = std::shared_ptr<PictureAnswerQuestion>(new PictureAnswerQuestion(std::move(spec)));
+std::shared_ptr<PictureAnswerQuestion> PictureAnswerQuestion::create(SlotQuestionSpec desc) {
+  auto q = std::shared_ptr<PictureAnswerQuestion>(new PictureAnswerQuestion(std::move(desc)));
   q->build();
   return q;
 }

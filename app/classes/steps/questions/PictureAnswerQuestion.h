@@ -7,10 +7,10 @@ namespace mirelune::questions {
 // picture shows its tick at once when tapped.
 class PictureAnswerQuestion : public SlotQuestion {
  public:
-  static std::shared_ptr<PictureAnswerQuestion> create(SlotQuestionSpec spec);
+  static std::shared_ptr<PictureAnswerQuestion> create(SlotQuestionSpec desc);
 
  protected:
-  explicit PictureAnswerQuestion(SlotQuestionSpec spec) : SlotQuestion(std::move(spec)) {}
+  explicit PictureAnswerQuestion(SlotQuestionSpec desc) : SlotQuestion(std::move(desc)) {}
   void onRightTap(int slot) override;
 };
 

@@ -27,11 +27,11 @@ void setTextColor(eng::Text& text, eng::Color c) {
 }
 
 eng::TweenSpec alphaTween(double delay, double time, double alpha) {
-  eng::TweenSpec spec;
-  spec.delay = delay;
-  spec.time = time;
-  spec.alpha = alpha;
-  return spec;
+  eng::TweenSpec desc;
+  desc.delay = delay;
+  desc.time = time;
+  desc.alpha = alpha;
+  return desc;
 }
 
 }  // namespace mirelune::questions

@@ -24,11 +24,11 @@ std::shared_ptr<eng::Text> newQuestionText(const QuestionText& q) {
   return t;
 }
 
-std::shared_ptr<eng::Text> newAnswerText(const SlotQuestionSpec& spec, const SlotSpec& s, int slot) {
+std::shared_ptr<eng::Text> newAnswerText(const SlotQuestionSpec& desc, const SlotSpec& s, int slot) {
   eng::TextOptions o;
   o.text = s.answer;
-  o.font = spec.answerFont;
-  o.size = spec.answerSize;
+  o.font = desc.answerFont;
+  o.size = desc.answerSize;
   o.width = s.answerBoxWidth;
   o.height = s.answerBoxWidth > 0 ? s.answerBoxHeight : 0;
   o.color = kAnswerFill;

@@ -27,10 +27,10 @@ class SlotQuestion : public QuestionModule {
   const std::shared_ptr<eng::Image>& tickMark(int slot) const { return slots_.at(slot).tick; }
   // True while the control still counts a tap.
   bool isOff(int slot) const { return slots_.at(slot).isOff; }
-  const SlotQuestionSpec& spec() const { return spec_; }
+  const SlotQuestionSpec& desc() const { return spec_; }
 
  protected:
-  explicit SlotQuestion(SlotQuestionSpec spec) : spec_(std::move(spec)) {}
+  explicit SlotQuestion(SlotQuestionSpec desc) : spec_(std::move(desc)) {}
   void build();
 
   // A right control was tapped (its isOff already false and its frame 2 shown).

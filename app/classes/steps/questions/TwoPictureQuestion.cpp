@@ -22,8 +22,8 @@ constexpr Choice kChoices[2] = {
 
 }  // namespace
 
-std::shared_ptr<TwoPictureQuestion> TwoPictureQuestion::create(TwoPictureSpec spec) {
-  auto q = std::shared_ptr<TwoPictureQuestion>(new TwoPictureQuestion(std::move(spec)));
+std::shared_ptr<TwoPictureQuestion> TwoPictureQuestion::create(TwoPictureSpec desc) {
+  auto q = std::shared_ptr<TwoPictureQuestion>(new TwoPictureQuestion(std::move(desc)));
   q->build();
   return q;
 }

@@ -17,7 +17,7 @@ struct TwoPictureSpec {
 // caption and costs the whole point; the right one gets a tick above it.
 class TwoPictureQuestion : public QuestionModule {
  public:
-  static std::shared_ptr<TwoPictureQuestion> create(TwoPictureSpec spec);
+  static std::shared_ptr<TwoPictureQuestion> create(TwoPictureSpec desc);
 
   // The view's touch operation, registered on both pictures.
   void touch(const eng::TouchEvent& e);
@@ -26,7 +26,7 @@ class TwoPictureQuestion : public QuestionModule {
   const std::shared_ptr<eng::Text>& caption(int index) const { return captions_.at(index); }
 
  protected:
-  explicit TwoPictureQuestion(TwoPictureSpec spec) : spec_(std::move(spec)) {}
+  explicit TwoPictureQuestion(TwoPictureSpec desc) : spec_(std::move(desc)) {}
 
  private:
   void build();

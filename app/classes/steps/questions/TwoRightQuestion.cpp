@@ -2,8 +2,8 @@
 
 namespace mirelune::questions {
 
-std::shared_ptr<TwoRightQuestion> TwoRightQuestion::create(SlotQuestionSpec spec) {
-  auto q = std::shared_ptr<TwoRightQuestion>(new TwoRightQuestion(std::move(spec)));
+std::shared_ptr<TwoRightQuestion> TwoRightQuestion::create(SlotQuestionSpec desc) {
+  auto q = std::shared_ptr<TwoRightQuestion>(new TwoRightQuestion(std::move(desc)));
   q->build();
   return q;
 }

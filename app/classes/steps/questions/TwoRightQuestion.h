@@ -7,10 +7,10 @@ namespace mirelune::questions {
 // tick, and the question ends with the second. The two right taps count as one attempt.
 class TwoRightQuestion : public SlotQuestion {
  public:
-  static std::shared_ptr<TwoRightQuestion> create(SlotQuestionSpec spec);
+  static std::shared_ptr<TwoRightQuestion> create(SlotQuestionSpec desc);
 
  protected:
-  explicit TwoRightQuestion(SlotQuestionSpec spec) : SlotQuestion(std::move(spec)) {}
+  explicit TwoRightQuestion(SlotQuestionSpec desc) : SlotQuestion(std::move(desc)) {}
   void onRightTap(int slot) override;
 
  private:
