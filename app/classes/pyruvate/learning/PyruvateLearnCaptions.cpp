@@ -40,7 +40,7 @@ const std::vector<std::string>& pyruvateLearnCaptions() {
       "E2 bonds the acetyl group to the sulfur of CoA. The product, acetyl-CoA, is the fuel "
       "that enters the Krebs cycle.",
       // 13: FAD becomes FADH2.
-      "Making the acetyl group was an oxidation: two hydrogens and their electrons were "
+      "Making the acetyl group is an oxidation: two hydrogens, with their electrons, are "
       "removed. E3 collects them on its FAD, which is reduced to FADH\u2082.",
       // 14: NAD+ arrives.
       "NAD\u207a arrives at E3, ready to take the electrons from FADH\u2082.",
