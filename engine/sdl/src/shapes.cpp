@@ -19,8 +19,33 @@ SDL_Color toSdlColor(const Color& c, double alpha) {
   return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
+namespace {
+
+// An unrotated, unflipped quad: corners clockwise from the top left on an axis-aligned box.
+bool isUprightBox(const SDL_FPoint c[4], const SDL_FPoint uv[4]) {
+  return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[0].x < c[1].x &&
+         c[0].y < c[3].y && uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x &&
+         uv[0].x < uv[1].x && uv[0].y < uv[3].y;
+}
+
+}  // namespace
+
 void drawTexturedQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                       SDL_Color color) {
+  // Upright pictures take the renderer's blit path, far cheaper in software than triangles.
+  int tw = 0, th = 0;
+  if (tex && isUprightBox(corners, uv) && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0) {
+    const SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)), static_cast<int>(std::lround(uv[0].y * th)),
+                       static_cast<int>(std::lround((uv[1].x - uv[0].x) * tw)),
+                       static_cast<int>(std::lround((uv[3].y - uv[0].y) * th))};
+    const SDL_FRect dst{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    SDL_RenderCopyF(r, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = vertex(corners[i], color, uv[i]);
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
