@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     eng::sdl::Backend backend(engine, options(false, g_assets));
     bench::buildBenchStage(engine);
     engine.frame(0);
+    backend.draw();  // a drawn frame first, so the shot shows what later frames draw
+    backend.draw();
     bool ok = backend.saveFrame(argv[2]);
     fs::remove_all(assets);
     return ok ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine_sdl/fitted_textures.h"
 #include "engine_sdl/fonts.h"
 #include "engine_sdl/image_files.h"
 #include "engine_sdl/image_textures.h"
@@ -62,6 +63,7 @@ struct Backend::Impl {
   std::unique_ptr<ImageFiles> files;
   std::unique_ptr<Fonts> fonts;
   std::unique_ptr<TtfTextMetrics> metrics;
+  std::unique_ptr<FittedTextures> fitted;  // outlives the textures it copies
   std::unique_ptr<ImageTextures> textures;
   std::unique_ptr<TextTextures> texts;
   std::unique_ptr<Painter> painter;
@@ -112,9 +114,10 @@ bool Backend::Impl::start() {
   files = std::make_unique<ImageFiles>(opts.assetsDir, log());
   fonts = std::make_unique<Fonts>(opts.assetsDir + "fonts/", log());
   metrics = std::make_unique<TtfTextMetrics>(*fonts);
-  textures = std::make_unique<ImageTextures>(renderer, *files, log());
-  texts = std::make_unique<TextTextures>(renderer, *fonts);
-  painter = std::make_unique<Painter>(renderer, *textures, *texts);
+  fitted = std::make_unique<FittedTextures>(renderer);
+  textures = std::make_unique<ImageTextures>(renderer, *files, log(), fitted.get());
+  texts = std::make_unique<TextTextures>(renderer, *fonts, fitted.get());
+  painter = std::make_unique<Painter>(renderer, *textures, *texts, fitted.get());
   capture = std::make_unique<SdlObjectCapture>(renderer, *painter, log());
   input = std::make_unique<InputMapper>(engine);
   openAudio();
@@ -187,6 +190,7 @@ void Backend::Impl::shutdown() {
   painter.reset();
   texts.reset();
   textures.reset();
+  fitted.reset();
   metrics.reset();
   fonts.reset();
   mixer.reset();

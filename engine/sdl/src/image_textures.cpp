@@ -4,12 +4,14 @@
 
 namespace eng::sdl {
 
-ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log)
-    : renderer_(renderer), files_(files), log_(std::move(log)) {}
+ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted)
+    : renderer_(renderer), files_(files), log_(std::move(log)), fitted_(fitted) {}
 
 ImageTextures::~ImageTextures() {
   for (auto& [file, t] : byFile_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (!t.texture) continue;
+    if (fitted_) fitted_->forget(t.texture);
+    SDL_DestroyTexture(t.texture);
   }
 }
 

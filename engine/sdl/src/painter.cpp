@@ -93,7 +93,12 @@ void Painter::paintImage(const std::string& path, const Rect& box, const Rect& s
   SDL_FPoint corners[4];
   quadCorners(m, box, corners);
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  drawTexturedQuad(r_, t.texture, corners, uv, color);
+  quad(t.texture, corners, uv, color);
+}
+
+void Painter::quad(SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color color) {
+  if (fitted_ && fitted_->draw(tex, corners, uv, color)) return;
+  drawTexturedQuad(r_, tex, corners, uv, color);
 }
 
 void Painter::paintText(const Text& t, const Affine& m, double alpha, const PaintContext& ctx) {
@@ -117,7 +122,7 @@ void Painter::paintText(const Text& t, const Affine& m, double alpha, const Pain
       double y = box.y + static_cast<double>(i) * lh + (lh - h) / 2 + dy;
       SDL_FPoint corners[4];
       quadCorners(m, {x, y, w, h}, corners);
-      drawTexturedQuad(r_, line.texture, corners, kUv, col);
+      quad(line.texture, corners, kUv, col);
     }
   };
   if (o.embossed) {

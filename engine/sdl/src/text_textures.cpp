@@ -4,7 +4,8 @@
 
 namespace eng::sdl {
 
-TextTextures::TextTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, Fonts& fonts, FittedTextures* fitted)
+    : renderer_(renderer), fonts_(fonts), fitted_(fitted) {}
 
 TextTextures::~TextTextures() {
   for (auto& [obj, e] : entries_) release(e);
@@ -12,7 +13,9 @@ TextTextures::~TextTextures() {
 
 void TextTextures::release(Entry& e) {
   for (auto& line : e.rendered.lines) {
-    if (line.texture) SDL_DestroyTexture(line.texture);
+    if (!line.texture) continue;
+    if (fitted_) fitted_->forget(line.texture);
+    SDL_DestroyTexture(line.texture);
   }
   e.rendered.lines.clear();
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine_sdl/fitted_textures.h"
 #include "engine_sdl/image_files.h"
 
 namespace eng::sdl {
@@ -18,7 +19,8 @@ struct ImageTexture {
 // One texture per file and variant, shared by every object that shows it.
 class ImageTextures {
  public:
-  ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log);
+  // fitted, when given, drops its copies of a texture before it is freed.
+  ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted = nullptr);
   ~ImageTextures();
   ImageTextures(const ImageTextures&) = delete;
   ImageTextures& operator=(const ImageTextures&) = delete;
@@ -32,6 +34,7 @@ class ImageTextures {
   SDL_Renderer* renderer_;
   const ImageFiles& files_;
   LogFn log_;
+  FittedTextures* fitted_;
   std::map<std::string, ImageTexture> byFile_;
   ImageTexture none_;
 };

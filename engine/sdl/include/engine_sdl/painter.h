@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/display.h"
+#include "engine_sdl/fitted_textures.h"
 #include "engine_sdl/image_textures.h"
 #include "engine_sdl/text_textures.h"
 
@@ -17,8 +18,9 @@ struct PaintContext {
 // effective alpha is 0 are skipped with their subtree.
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, ImageTextures& images, TextTextures& texts)
-      : r_(renderer), images_(images), texts_(texts) {}
+  // fitted: optional cache of copies drawn 1:1 (used when it is enabled).
+  Painter(SDL_Renderer* renderer, ImageTextures& images, TextTextures& texts, FittedTextures* fitted = nullptr)
+      : r_(renderer), images_(images), texts_(texts), fitted_(fitted) {}
 
   // parentToPixels maps the object's parent coordinates to target pixels; parentAlpha is the
   // product of the ancestors' alphas.
@@ -34,10 +36,12 @@ class Painter {
   void paintRect(const DisplayObject& o, const Affine& m, double alpha);
   void paintCircle(const Circle& c, const Affine& m, double alpha);
   void paintLine(const Line& l, const Affine& m, double alpha);
+  void quad(SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color color);
 
   SDL_Renderer* r_;
   ImageTextures& images_;
   TextTextures& texts_;
+  FittedTextures* fitted_;
 };
 
 }  // namespace eng::sdl

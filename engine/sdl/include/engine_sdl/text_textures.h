@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/display.h"
+#include "engine_sdl/fitted_textures.h"
 #include "engine_sdl/fonts.h"
 
 namespace eng::sdl {
@@ -26,7 +27,8 @@ struct RenderedText {
 // changes and freed once the object is removed or destroyed.
 class TextTextures {
  public:
-  TextTextures(SDL_Renderer* renderer, Fonts& fonts);
+  // fitted, when given, drops its copies of a texture before it is freed.
+  TextTextures(SDL_Renderer* renderer, Fonts& fonts, FittedTextures* fitted = nullptr);
   ~TextTextures();
   TextTextures(const TextTextures&) = delete;
   TextTextures& operator=(const TextTextures&) = delete;
@@ -43,10 +45,11 @@ class TextTextures {
     std::string key;
     RenderedText rendered;
   };
-  static void release(Entry& e);
+  void release(Entry& e);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  FittedTextures* fitted_;
   std::unordered_map<const DisplayObject*, Entry> entries_;
 };
 
