@@ -1,7 +1,6 @@
 #include "classes/steps/questions/ComingSoonQuestion.h"
 
 #include "classes/steps/questions/QuestionArt.h"
-#include "classes/steps/questions/ScreenAt.h"
 
 namespace mirelune::questions {
 
@@ -12,18 +11,7 @@ std::string ComingSoonQuestion::noticeFor(const std::string& topicName) {
 std::shared_ptr<ComingSoonQuestion> ComingSoonQuestion::create(const std::string& topicName) {
   auto q = std::shared_ptr<ComingSoonQuestion>(new ComingSoonQuestion());
   q->name = "comingSoon";
-  eng::TextOptions o;
-  o.text = noticeFor(topicName);
-  o.font = kRobotoBold;
-  o.size = 15;
-  o.width = 358;
-  o.color = kQuestionFill;
-  auto text = eng::Text::create(o);
-  text->name = "questionText";
-  text->setAnchor(0, 0.5);
-  const eng::Point at = fromLeft(60, -110).resolve();
-  text->moveTo(at.x, at.y);
-  q->insert(text);
+  q->insert(newTopQuestionText(noticeFor(topicName), kRobotoBold, 358));
   q->startLockNext();
   return q;
 }

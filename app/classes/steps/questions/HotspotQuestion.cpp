@@ -82,41 +82,25 @@ void HotspotQuestion::build() {
     }
   }
 
-  eng::TextOptions q;
-  q.text = spec_.question;
-  q.font = kSystemBold;
-  q.size = 15;
-  q.width = 360;
-  q.color = kQuestionFill;
-  questionText_ = eng::Text::create(q);
-  questionText_->name = "questionText";
-  questionText_->setAnchor(0, 0.5);
-  const eng::Point qt = fromLeft(60, -110).resolve();
-  questionText_->moveTo(qt.x, qt.y);
+  questionText_ = newTopQuestionText(spec_.question, kSystemBold, 360);
   insert(questionText_);
 
   startLockNext();
-  std::weak_ptr<HotspotQuestion> weak = std::static_pointer_cast<HotspotQuestion>(shared_from_this());
-  listeners_.assign(8, 0);
+  std::vector<eng::ObjectPtr> listening(8);
   for (int i = 0; i < 8; ++i) {
-    if (!listens(spec_.form, i)) continue;
-    listeners_[i] = zones_[i]->addTouchListener([weak](eng::TouchEvent& e) {
-      if (auto self = weak.lock()) self->touch(e);
-      return false;
-    });
+    if (listens(spec_.form, i)) listening[i] = zones_[i];
   }
+  armTargets(std::move(listening), [this](const eng::TouchEvent& e) { touch(e); });
 }
 
 void HotspotQuestion::touch(const eng::TouchEvent& e) {
-  if (e.phase != eng::Phase::Ended || !e.target || isSolved()) return;
-  int index = -1;
-  for (int i = 0; i < 8; ++i)
-    if (zones_[i] == e.target) index = i;
+  if (e.phase != eng::Phase::Ended || isSolved()) return;
+  const int index = targetIndex(e.target);
   if (index < 0) return;
   eng::DisplayObject& zone = *zones_[index];
   if (zone.name == spec_.rightZone) {
     addMark(kTickFile, 31.5, 30.5, zoneCentre(index), "tickMark");
-    disarmAll();
+    disarmTargets();
     countAttempt();
     if (spec_.logCorrectness) log("correct");
     solve(spec_.form == HotspotForm::EightZones ? scoreForAttempts(attempts()) : twoChoiceScore(attempts()));
@@ -132,13 +116,6 @@ void HotspotQuestion::addMark(const char* file, double w, double h, eng::Point a
   auto mark = newImage(file, w, h, markName);
   mark->moveTo(at.x, at.y);
   insert(mark);
-}
-
-void HotspotQuestion::disarmAll() {
-  for (int i = 0; i < 8; ++i) {
-    if (listeners_[i]) zones_[i]->removeTouchListener(listeners_[i]);
-    listeners_[i] = 0;
-  }
 }
 
 }  // namespace mirelune::questions

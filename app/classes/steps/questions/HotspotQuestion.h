@@ -40,11 +40,9 @@ class HotspotQuestion : public QuestionModule {
  private:
   void build();
   void addMark(const char* file, double w, double h, eng::Point at, const char* name);
-  void disarmAll();
 
   HotspotSpec spec_;
   std::vector<std::shared_ptr<eng::DisplayObject>> zones_;
-  std::vector<eng::ListenerId> listeners_;
   std::shared_ptr<eng::Text> questionText_;
 };
 

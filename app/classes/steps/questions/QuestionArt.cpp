@@ -1,6 +1,7 @@
 #include "classes/steps/questions/QuestionArt.h"
 
 #include "classes/AssetList.h"
+#include "classes/steps/questions/ScreenAt.h"
 
 namespace mirelune::questions {
 
@@ -32,6 +33,28 @@ eng::TweenSpec alphaTween(double delay, double time, double alpha) {
   desc.time = time;
   desc.alpha = alpha;
   return desc;
+}
+
+std::shared_ptr<eng::Text> newQuestionText(const std::string& text, const std::string& font, double size,
+                                           double width, double height) {
+  eng::TextOptions o;
+  o.text = text;
+  o.font = font;
+  o.size = size;
+  o.width = width;
+  o.height = height;
+  o.color = kQuestionFill;
+  auto t = eng::Text::create(o);
+  t->setAnchor(0, 0.5);
+  t->name = "questionText";
+  return t;
+}
+
+std::shared_ptr<eng::Text> newTopQuestionText(const std::string& text, const std::string& font, double width) {
+  auto t = newQuestionText(text, font, 15, width);
+  const eng::Point at = fromLeft(60, -110).resolve();
+  t->moveTo(at.x, at.y);
+  return t;
 }
 
 }  // namespace mirelune::questions

@@ -28,6 +28,14 @@ inline constexpr eng::Color kRightAnswerFill{0.6, 0.98, 0.6, 1};
 
 void setTextColor(eng::Text& text, eng::Color c);
 
+// The question's own text, left-anchored on its middle, in the question colour. A height
+// gives a fixed box.
+std::shared_ptr<eng::Text> newQuestionText(const std::string& text, const std::string& font, double size,
+                                           double width, double height = 0);
+// The same at the usual place of a question drawn without slots: 60 in from the left edge,
+// 110 above the centre.
+std::shared_ptr<eng::Text> newTopQuestionText(const std::string& text, const std::string& font, double width);
+
 // An alpha tween that waits `delay`, then takes `time` to reach `alpha`.
 eng::TweenSpec alphaTween(double delay, double time, double alpha);
 

@@ -39,7 +39,17 @@ class QuestionModule : public eng::Group {
   void solve(Fifths score);
   void log(const std::string& line) const;
 
+  // Registers `onTouch` as the touch operation of each target (null ones are skipped); the
+  // touches go on to what lies beneath. The view must outlive nothing: a removed view's
+  // targets are ignored.
+  void armTargets(std::vector<eng::ObjectPtr> targets, std::function<void(const eng::TouchEvent&)> onTouch);
+  void disarmTargets();
+  // The index in the armed list of the object a touch reached, or -1.
+  int targetIndex(const eng::ObjectPtr& object) const;
+
  private:
+  std::vector<eng::ObjectPtr> targets_;
+  std::vector<eng::ListenerId> targetListeners_;
   Fifths scoreFifths_ = 0;
   int attempts_ = 0;
   bool solved_ = false;

@@ -10,20 +10,6 @@ namespace mirelune::questions {
 
 namespace {
 
-std::shared_ptr<eng::Text> newQuestionText(const QuestionText& q) {
-  eng::TextOptions o;
-  o.text = q.text;
-  o.font = q.font;
-  o.size = q.size;
-  o.width = q.boxWidth;
-  o.height = q.boxHeight;
-  o.color = kQuestionFill;
-  auto t = eng::Text::create(o);
-  t->setAnchor(0, 0.5);
-  t->name = "questionText";
-  return t;
-}
-
 std::shared_ptr<eng::Text> newAnswerText(const SlotQuestionSpec& desc, const SlotSpec& s, int slot) {
   eng::TextOptions o;
   o.text = s.answer;
@@ -59,7 +45,8 @@ void SlotQuestion::build() {
 
   insertPictures(PictureLayer::BeneathGroups);
 
-  questionText_ = newQuestionText(spec_.question);
+  questionText_ = newQuestionText(spec_.question.text, spec_.question.font, spec_.question.size,
+                                  spec_.question.boxWidth, spec_.question.boxHeight);
   const int count = static_cast<int>(spec_.slots.size());
   slots_.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) slots_[i].text = newAnswerText(spec_, spec_.slots[i], i);

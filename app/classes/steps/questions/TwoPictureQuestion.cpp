@@ -46,40 +46,22 @@ void TwoPictureQuestion::build() {
     insert(captions_[i]);
   }
 
-  eng::TextOptions q;
-  q.text = spec_.question;
-  q.font = kSystemBold;
-  q.size = 15;
-  q.width = 360;
-  q.color = kQuestionFill;
-  auto text = eng::Text::create(q);
-  text->name = "questionText";
-  text->setAnchor(0, 0.5);
-  const eng::Point qt = fromLeft(60, -110).resolve();
-  text->moveTo(qt.x, qt.y);
-  insert(text);
+  insert(newTopQuestionText(spec_.question, kSystemBold, 360));
 
   startLockNext();
-  std::weak_ptr<TwoPictureQuestion> weak = std::static_pointer_cast<TwoPictureQuestion>(shared_from_this());
-  for (int i = 0; i < 2; ++i)
-    listeners_[i] = pictures_[i]->addTouchListener([weak](eng::TouchEvent& e) {
-      if (auto self = weak.lock()) self->touch(e);
-      return false;
-    });
+  armTargets({pictures_[0], pictures_[1]}, [this](const eng::TouchEvent& e) { touch(e); });
 }
 
 void TwoPictureQuestion::touch(const eng::TouchEvent& e) {
-  if (e.phase != eng::Phase::Ended || !e.target || isSolved()) return;
-  int index = -1;
-  for (int i = 0; i < 2; ++i)
-    if (pictures_[i] == e.target) index = i;
+  if (e.phase != eng::Phase::Ended || isSolved()) return;
+  const int index = targetIndex(e.target);
   if (index < 0) return;
   eng::Image& picture = *pictures_[index];
   if (picture.name == spec_.rightPicture) {
     auto tick = newImage(kTickFile, 31.5, 30.5, "tickMark");
     tick->moveTo(picture.x(), picture.y() - 50);
     insert(tick);
-    disarmAll();
+    disarmTargets();
     countAttempt();
     solve(twoChoiceScore(attempts()));
   } else if (picture.name != "done") {
@@ -88,13 +70,6 @@ void TwoPictureQuestion::touch(const eng::TouchEvent& e) {
     tweens.to(captions_[index], alphaTween(0, 1000, 0.2));
     picture.name = "done";
     countAttempt();
-  }
-}
-
-void TwoPictureQuestion::disarmAll() {
-  for (int i = 0; i < 2; ++i) {
-    if (listeners_[i]) pictures_[i]->removeTouchListener(listeners_[i]);
-    listeners_[i] = 0;
   }
 }
 

@@ -30,12 +30,10 @@ class TwoPictureQuestion : public QuestionModule {
 
  private:
   void build();
-  void disarmAll();
 
   TwoPictureSpec spec_;
   std::array<std::shared_ptr<eng::Image>, 2> pictures_;
   std::array<std::shared_ptr<eng::Text>, 2> captions_;
-  std::array<eng::ListenerId, 2> listeners_{};
 };
 
 }  // namespace mirelune::questions
