@@ -1,6 +1,6 @@
 #include "TestSection.h"
 
-#include "classes/pyruvate/test/PyruvateQuestionTexts.h"
+#include "classes/pyruvate/test/PyruvateQuestionBank.h"
 #include "classes/steps/questions/ComingSoonQuestion.h"
 #include "classes/steps/questions/QuestionModule.h"
 #include "classes/steps/questions/ShareResult.h"
@@ -67,10 +67,7 @@ std::vector<AppText> testSectionTexts() {
   auto add = [&texts](const char* font, double size, const std::string& text) {
     if (!text.empty()) texts.push_back({font, size, text});
   };
-  for (const auto& q : pyruvate_test::questionWords()) {
-    add(kRobotoBold, 15, q.question);
-    for (const auto& a : q.answers) add(kRobotoBold, 14, a);
-  }
+  for (const AppText& t : bankTexts(pyruvate_test::pyruvateBank())) add(t.font.c_str(), t.size, t.text);
   for (const char* topic : {"Glycolysis", "Krebs cycle", "ETC"}) add(kRobotoBold, 15, ComingSoonQuestion::noticeFor(topic));
   // What the hotspot and two-picture questions show besides their question texts.
   for (const char* label : {"CoQ", "CytC"}) add(kRobotoBold, 20, label);

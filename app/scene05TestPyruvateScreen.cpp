@@ -4,7 +4,7 @@
 namespace mirelune {
 
 std::unique_ptr<eng::Screen> newScene05TestPyruvateScreen() {
-  return std::make_unique<TestScreen>(TestSetup{3, [] { return pyruvate_test::pyruvateQuestionList(); }});
+  return std::make_unique<TestScreen>(TestSetup{3, [] { return questions::questionList(pyruvate_test::pyruvateBank()); }});
 }
 
 }  // namespace mirelune

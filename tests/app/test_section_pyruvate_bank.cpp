@@ -18,7 +18,7 @@ using namespace mirelune::questions;
 class PyruvateBankTest : public QuestionFixture {
  protected:
   std::shared_ptr<SlotQuestion> make(int number) {
-    auto list = pyruvate_test::pyruvateQuestionList();
+    auto list = questionList(pyruvate_test::pyruvateBank());
     auto q = std::dynamic_pointer_cast<SlotQuestion>(list.at(static_cast<std::size_t>(number - 1))());
     EXPECT_TRUE(q);
     return show(q);
@@ -97,7 +97,7 @@ TEST_F(PyruvateBankTest, TextsFitTheirBoxes) {
   eng::sdl::Fonts fonts(std::string(MIRELUNE_ASSETS_DIR) + "fonts/", [](const std::string&) {});
   eng::sdl::TtfTextMetrics metrics(fonts);
   engine.services().metrics = &metrics;
-  for (int number = 1; number <= pyruvate_test::kQuestionCount; ++number) {
+  for (int number = 1; number <= static_cast<int>(pyruvate_test::pyruvateBank().size()); ++number) {
     auto q = make(number);
     const auto& box = q->desc().question;
     const auto& text = *q->questionText();
@@ -130,7 +130,7 @@ TEST(TestSectionAssets, EveryListedFileExistsAfterTheBuild) {
 
 // Builds and answers every pyruvate question; every file opened must be in the section's list.
 TEST_F(PyruvateBankTest, EveryFileTheQuestionsOpenIsListed) {
-  for (int number = 1; number <= pyruvate_test::kQuestionCount; ++number) {
+  for (int number = 1; number <= static_cast<int>(pyruvate_test::pyruvateBank().size()); ++number) {
     auto q = make(number);
     for (int slot = 0; slot < q->slotCount(); ++slot) tap(q->answerControl(slot));
     q->removeSelf();

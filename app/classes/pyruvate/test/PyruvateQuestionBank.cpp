@@ -1,10 +1,6 @@
 #include "classes/pyruvate/test/PyruvateQuestionBank.h"
 
-#include <cstdio>
-
 #include "classes/pyruvate/test/PyruvateQuestionTexts.h"
-#include "classes/steps/questions/LetterQuestion.h"
-#include "classes/steps/questions/PictureAnswerQuestion.h"
 
 namespace mirelune::pyruvate_test {
 
@@ -29,12 +25,6 @@ PictureGroup enzymePicture(At centre, OnEnzyme on) {
   if (on.nad) parts.push_back({"img2/Shared/NAD.png", 69.5, 19.5, 28, -74, "nad"});
   if (on.coA) parts.push_back({"img2/Shared/S-CoA.png", 63, 19.4, 73, -18, "sCoA"});
   return {PictureLayer::BeneathGroups, composite(centre, parts)};
-}
-
-std::string moduleName(int number) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "Question%03d", number);
-  return buf;
 }
 
 SlotQuestionSpec letterRow(int number, Letter right, double boxHeight = 47) {
@@ -88,8 +78,6 @@ SlotQuestionSpec question5() {
   return s;
 }
 
-}  // namespace
-
 SlotQuestionSpec questionSpec(int number) {
   switch (number) {
     case 1: return question1();
@@ -131,15 +119,13 @@ SlotQuestionSpec questionSpec(int number) {
   }
 }
 
-QuestionList pyruvateQuestionList() {
-  QuestionList list;
-  for (int n = 1; n <= kQuestionCount; ++n) {
-    if (n == 5)
-      list.push_back([] { return PictureAnswerQuestion::create(questionSpec(5)); });
-    else
-      list.push_back([n] { return LetterQuestion::create(questionSpec(n)); });
-  }
-  return list;
+}  // namespace
+
+QuestionBank pyruvateBank() {
+  QuestionBank bank;
+  for (int n = 1; n <= static_cast<int>(questionWords().size()); ++n)
+    bank.push_back(SlotRow{n == 5 ? SlotKind::PictureAnswer : SlotKind::Letter, questionSpec(n)});
+  return bank;
 }
 
 }  // namespace mirelune::pyruvate_test

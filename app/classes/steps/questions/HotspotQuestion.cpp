@@ -28,6 +28,8 @@ struct Label {
 // "CytC" corrects a slip in the original label.
 constexpr Label kLabels[2] = {{"CoQ", -23, 16}, {"CytC", 52, -15}};
 
+constexpr const char* kMembraneFile = "img2/Testing/testETCbg.png";
+
 bool listens(HotspotForm form, int index) { return form == HotspotForm::EightZones || index == 2 || index == 4; }
 
 }  // namespace
@@ -38,6 +40,14 @@ std::shared_ptr<HotspotQuestion> HotspotQuestion::create(HotspotSpec desc) {
   return q;
 }
 
+std::vector<std::string> HotspotQuestion::assets() { return {kMembraneFile, kTickFile, kCrossFile}; }
+
+std::vector<std::string> HotspotQuestion::labels() {
+  std::vector<std::string> out;
+  for (const Label& l : kLabels) out.push_back(l.text);
+  return out;
+}
+
 eng::Point HotspotQuestion::zoneCentre(int index) const {
   const Zone& z = kZones[index];
   return fromCentre(z.dx, z.dy).resolve();
@@ -45,7 +55,7 @@ eng::Point HotspotQuestion::zoneCentre(int index) const {
 
 void HotspotQuestion::build() {
   name = spec_.name;
-  auto membrane = newImage("img2/Testing/testETCbg.png", 280.0 * 16 / 13, 180.0 * 16 / 13, "membranePicture");
+  auto membrane = newImage(kMembraneFile, 280.0 * 16 / 13, 180.0 * 16 / 13, "membranePicture");
   const eng::Point m = fromCentre(0, 30).resolve();
   membrane->moveTo(m.x, m.y);
   insert(membrane);

@@ -25,6 +25,10 @@ struct HotspotSpec {
 class HotspotQuestion : public QuestionModule {
  public:
   static std::shared_ptr<HotspotQuestion> create(HotspotSpec desc);
+  // What the kind draws besides its question text: the membrane picture, the marks, the
+  // labels of the two-zone form.
+  static std::vector<std::string> assets();
+  static std::vector<std::string> labels();
 
   // The view's touch operation, registered on every listening zone.
   void touch(const eng::TouchEvent& e);

@@ -22,6 +22,10 @@ constexpr Choice kChoices[2] = {
 
 }  // namespace
 
+std::vector<std::string> TwoPictureQuestion::assets() { return {kChoices[0].file, kChoices[1].file, kTickFile}; }
+
+std::vector<std::string> TwoPictureQuestion::captions() { return {kChoices[0].caption, kChoices[1].caption}; }
+
 std::shared_ptr<TwoPictureQuestion> TwoPictureQuestion::create(TwoPictureSpec desc) {
   auto q = std::shared_ptr<TwoPictureQuestion>(new TwoPictureQuestion(std::move(desc)));
   q->build();

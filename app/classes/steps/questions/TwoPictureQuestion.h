@@ -18,6 +18,9 @@ struct TwoPictureSpec {
 class TwoPictureQuestion : public QuestionModule {
  public:
   static std::shared_ptr<TwoPictureQuestion> create(TwoPictureSpec desc);
+  // The two pictures and the tick; the two captions.
+  static std::vector<std::string> assets();
+  static std::vector<std::string> captions();
 
   // The view's touch operation, registered on both pictures.
   void touch(const eng::TouchEvent& e);
