@@ -20,7 +20,7 @@ std::unique_ptr<eng::Screen> newScene05InteractScreen();
 std::unique_ptr<StepModule> newExercise(int topic);
 
 // Every image path the section opens, and every text it shows with its font.
-const std::vector<std::string>& interactAssets();
+std::vector<std::string> interactAssets();
 std::vector<AppText> interactTexts();
 
 }  // namespace mirelune

@@ -63,7 +63,7 @@ void addLogo(eng::Group& view, double row) {
 }
 
 void addTitle(eng::Group& view) {
-  auto title = label(kTitle, kRoboto, kTitleSize, kWhite, "title");
+  auto title = label(kTitle, kRobotoBold, kTitleSize, kWhite, "title");
   title->moveTo(screen.centerX, screen.centerY - 140);
   view.insert(title);
 }
@@ -84,7 +84,7 @@ std::shared_ptr<eng::Text> label(const std::string& text, const std::string& fon
 std::shared_ptr<eng::Text> boxed(const BoxedText& b) {
   eng::TextOptions opts;
   opts.text = b.text;
-  opts.font = kRoboto;
+  opts.font = kRobotoBold;
   opts.size = b.size;
   opts.width = kBoxWidth;
   opts.height = kBoxHeight;

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "classes/constants/fonts.h"
 #include "engine/display.h"
 
 // What the spaced-learning prompt and the break screen share: the light background, the
 // clock, the logo, the title and the boxed explanations.
 namespace mirelune::learn_parts {
 
-inline constexpr const char* kRoboto = "Roboto-Bold";
-inline constexpr const char* kSystemBold = "DejaVuSans-Bold";
-inline constexpr const char* kSystemFont = "DejaVuSans";
 
 inline constexpr eng::Color kClockGreen{0.2, 0.9, 0.2, 0.75};
 inline constexpr eng::Color kBlack{0, 0, 0, 1};

@@ -5,15 +5,11 @@
 
 #include "classes/AppTexts.h"
 #include "classes/steps/lesson/StepModule.h"
+#include "classes/constants/screenNames.h"
 #include "engine/screens.h"
 
 // The Learn section: the spaced-learning prompt, the lesson host and the break screen.
 namespace mirelune {
-
-inline constexpr const char* kLearnScreen = "scene05LearnScreen";
-inline constexpr const char* kLearningPauseScreen = "scene06LearningPauseScreen";
-// Screen record field `data`: spaced learning chosen (lesson host only).
-inline constexpr const char* kSpacedLearningField = "data";
 
 // Registers the three screens, replacing any stand-ins of the same names.
 void registerLearnScreens(eng::ScreenManager& screens);
@@ -27,7 +23,7 @@ std::unique_ptr<eng::Screen> newScene06LearningPauseScreen();
 std::unique_ptr<StepModule> newLesson(int topic);
 
 // Every image path the section opens, and every text it shows with its font.
-const std::vector<std::string>& learnAssets();
+std::vector<std::string> learnAssets();
 std::vector<AppText> learnTexts();
 
 }  // namespace mirelune

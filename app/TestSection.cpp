@@ -1,25 +1,39 @@
 #include "TestSection.h"
 
-#include "classes/pyruvate/test/PyruvateQuestionBank.h"
 #include "classes/steps/questions/ComingSoonQuestion.h"
+#include "classes/steps/questions/HotspotQuestion.h"
+#include "classes/steps/questions/QuestionBank.h"
 #include "classes/steps/questions/QuestionModule.h"
 #include "classes/steps/questions/ShareResult.h"
+#include "classes/steps/questions/TwoPictureQuestion.h"
+#include "classes/topics/Topics.h"
 #include "scene05TestScreen.h"
 #include "scene07FinalScreen.h"
 #include "scenes.h"
 
 namespace mirelune {
 
-void registerTestScreens(eng::ScreenManager& screens) {
-  screens.registerScreen(kTestScreens[1], newScene05TestGlycolysisScreen);
-  screens.registerScreen(kTestScreens[2], newScene05TestKrebsScreen);
-  screens.registerScreen(kTestScreens[3], newScene05TestPyruvateScreen);
-  screens.registerScreen(kTestScreens[4], newScene05TestETCScreen);
-  screens.registerScreen("scene07FinalScreen", newScene07FinalScreen);
+namespace {
+
+questions::QuestionList questionListOf(const TopicRow& row) {
+  if (!row.questions) return questions::comingSoonQuestionList(row.name);
+  return questions::questionList(row.questions());
 }
 
-const std::vector<std::string>& testSectionAssets() {
-  static const std::vector<std::string> assets = {
+}  // namespace
+
+void registerTestScreens(eng::ScreenManager& screens) {
+  for (const TopicRow& row : topicTable()) {
+    const int topic = row.number;
+    screens.registerScreen(row.testScreen, [topic] {
+      return std::make_unique<TestScreen>(TestSetup{topic, [topic] { return questionListOf(topicRow(topic)); }});
+    });
+  }
+  screens.registerScreen(kFinalScreen, newScene07FinalScreen);
+}
+
+std::vector<std::string> testSectionAssets() {
+  std::vector<std::string> assets = {
       // Test screen and the answer controls of every question kind.
       "img2/Testing/testBackground.png",
       "img2/GUI/interfaceArrowRight.png",
@@ -36,10 +50,6 @@ const std::vector<std::string>& testSectionAssets() {
       "img2/Testing/interfaceETapp.png",
       "img2/Testing/testv.png",
       "img2/Testing/cross.png",
-      // Hotspot and two-picture questions.
-      "img2/Testing/testETCbg.png",
-      "img2/ETC/1Enzyme.png",
-      "img2/ETC/CoensymeQ.png",
       // Results screen.
       "img2/GUI/scene03MenuScreen.png",
       "img2/GUI/BrightcellLogoWhite.png",
@@ -47,32 +57,32 @@ const std::vector<std::string>& testSectionAssets() {
       "img2/GUI/emailPushed.png",
       "img2/GUI/done.png",
       "img2/GUI/donePushed.png",
-      // Pyruvate oxidation questions.
-      "img2/Testing/testMitochondrium.png",
-      "img2/Testing/testH2.png",
-      "img2/Pyruvate/enzyme.png",
-      "img2/Pyruvate/1.png",
-      "img2/Pyruvate/2b.png",
-      "img2/Shared/NAD.png",
-      "img2/Shared/S-CoA.png",
-      "img2/Shared/NADH.png",
-      "img2/Shared/ADP.png",
   };
+  auto add = [&assets](const std::vector<std::string>& more) { assets.insert(assets.end(), more.begin(), more.end()); };
+  add(questions::HotspotQuestion::assets());
+  add(questions::TwoPictureQuestion::assets());
+  for (const TopicRow& row : topicTable())
+    if (row.questions) add(questions::bankAssets(row.questions()));
   return assets;
 }
 
 std::vector<AppText> testSectionTexts() {
   using namespace questions;
   std::vector<AppText> texts;
-  auto add = [&texts](const char* font, double size, const std::string& text) {
+  auto add = [&texts](const std::string& font, double size, const std::string& text) {
     if (!text.empty()) texts.push_back({font, size, text});
   };
-  for (const AppText& t : bankTexts(pyruvate_test::pyruvateBank())) add(t.font.c_str(), t.size, t.text);
-  for (const char* topic : {"Glycolysis", "Krebs cycle", "ETC"}) add(kRobotoBold, 15, ComingSoonQuestion::noticeFor(topic));
-  // What the hotspot and two-picture questions show besides their question texts.
-  for (const char* label : {"CoQ", "CytC"}) add(kRobotoBold, 20, label);
-  for (const char* caption : {"NADH dehydrogenase", "Ubiquinone (CoQ)"}) add(kRobotoBold, 14, caption);
-  for (int topic = 1; topic <= 4; ++topic) add(kRobotoBold, 19, testTitle(topic));
+  for (const TopicRow& row : topicTable()) {
+    if (row.questions) {
+      for (const AppText& t : bankTexts(row.questions())) add(t.font, t.size, t.text);
+    } else {
+      add(kRobotoBold, 15, ComingSoonQuestion::noticeFor(row.name));
+    }
+    add(kRobotoBold, 19, row.testTitle);
+  }
+  // What the hotspot and two-picture kinds show besides their question texts.
+  for (const std::string& label : HotspotQuestion::labels()) add(kRobotoBold, 20, label);
+  for (const std::string& caption : TwoPictureQuestion::captions()) add(kRobotoBold, 14, caption);
   add(kRobotoBold, 16, "Share your results:");
   add(kSystemBold, 120, "0123456789 %");
   return texts;

@@ -12,7 +12,7 @@ namespace mirelune {
 void registerTestScreens(eng::ScreenManager& screens);
 
 // Every image the test section opens, and every text it shows.
-const std::vector<std::string>& testSectionAssets();
+std::vector<std::string> testSectionAssets();
 std::vector<AppText> testSectionTexts();
 
 }  // namespace mirelune

@@ -103,7 +103,7 @@ class Scene03MenuScreen : public eng::Screen {
     eng::GotoOptions go;
     std::string next;
     if (action == "Test") {
-      next = kTestScreens[topic_];  // the test screen knows its topic: no record
+      next = topicRow(topic_).testScreen;  // the test screen knows its topic: no record
     } else {
       next = action == "Learn" ? kLearnPromptScreen : kInteractScreen;
       go.time = 400;

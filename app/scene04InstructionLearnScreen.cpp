@@ -25,7 +25,7 @@ class Scene04InstructionLearnScreen : public eng::Screen {
     learn_parts::addBackground(*v);
     learn_parts::addClockPicture(*v);
 
-    auto clock = learn_parts::label(learn_parts::kPromptClockLabel, learn_parts::kSystemBold, 23,
+    auto clock = learn_parts::label(learn_parts::kPromptClockLabel, mirelune::kSystemBold, 23,
                                     learn_parts::kClockGreen, "clockLabel");
     clock->moveTo(412, 170);
     v->insert(clock);
@@ -36,7 +36,7 @@ class Scene04InstructionLearnScreen : public eng::Screen {
 
     learn_parts::addLogo(*v, row);
 
-    auto question = learn_parts::label(learn_parts::kPromptQuestion, learn_parts::kRoboto, 15,
+    auto question = learn_parts::label(learn_parts::kPromptQuestion, mirelune::kRobotoBold, 15,
                                        learn_parts::kWhite, "question");
     question->moveTo(210, row);
     v->insert(question);

@@ -152,9 +152,9 @@ void TestScreen::openResults() {
   currentQuestion_.reset();
   log("Final Screen");
   eng::Params record;
-  record.set("dataPercents", percentage_);
+  record.set(dataPercents, percentage_);
   record.set(dataKindOfTopic, static_cast<double>(setup_.topic));
-  engine().screens().gotoScene("scene07FinalScreen",
+  engine().screens().gotoScene(kFinalScreen,
                                {.time = eng::ScreenManager::kDefaultFadeMs, .params = record});
 }
 

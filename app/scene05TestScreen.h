@@ -61,10 +61,4 @@ class TestScreen : public eng::Screen {
   std::uint64_t endFade_ = 0;
 };
 
-// The four test screens.
-std::unique_ptr<eng::Screen> newScene05TestGlycolysisScreen();
-std::unique_ptr<eng::Screen> newScene05TestKrebsScreen();
-std::unique_ptr<eng::Screen> newScene05TestPyruvateScreen();
-std::unique_ptr<eng::Screen> newScene05TestETCScreen();
-
 }  // namespace mirelune

@@ -32,7 +32,7 @@ class Scene06LearningPauseScreen : public eng::Screen {
     learn_parts::addBackground(*v);
     learn_parts::addClockPicture(*v);
 
-    countdown_ = learn_parts::label("00:00", learn_parts::kSystemFont, 28,
+    countdown_ = learn_parts::label("00:00", mirelune::kSystemFont, 28,
                                     learn_parts::kClockGreen, "countdown");
     countdown_->moveTo(screen.centerX + 169, screen.centerY + 10);
     v->insert(countdown_);

@@ -80,7 +80,7 @@ void FinalScreen::create(const eng::Params&) {
 
 void FinalScreen::willEnter(const eng::Params& params) {
   title_->setText(testTitle(recordTopic(params)));
-  shownPercent_ = questions::percentText(params.number("dataPercents").value_or(0));
+  shownPercent_ = questions::percentText(params.number(dataPercents).value_or(0));
   percentText_->setText(shownPercent_);
   shareSentence_ = questions::shareSentence(shownPercent_);
 }

@@ -1,22 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "classes/constants/screenNames.h"
 #include "engine/screens.h"
 
 namespace mirelune {
-
-// Screen names, as the screens open one another.
-inline constexpr const char* kTopicScreen = "scene02TopicScreen";
-inline constexpr const char* kMenuScreen = "scene03MenuScreen";
-inline constexpr const char* kRestartScreen = "sceneRestart";
-inline constexpr const char* kLearnPromptScreen = "scene04InstructionLearnScreen";
-inline constexpr const char* kInteractScreen = "scene05InteractScreen";
-inline constexpr const char* kTestScreens[5] = {"", "scene05TestGlycolysisScreen",
-                                                "scene05TestKrebsScreen",
-                                                "scene05TestPyruvateScreen", "scene05TestETCScreen"};
-
-// Screen record field names.
-inline constexpr const char* dataKindOfTopic = "dataKindOfTopic";
 
 std::unique_ptr<eng::Screen> newScene02TopicScreen();
 std::unique_ptr<eng::Screen> newScene03MenuScreen();

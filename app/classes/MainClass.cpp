@@ -1,7 +1,7 @@
 #include "classes/MainClass.h"
 
 #include "engine/engine.h"
-#include "scenes.h"
+#include "classes/constants/screenNames.h"
 
 namespace mirelune {
 

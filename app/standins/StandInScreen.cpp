@@ -93,14 +93,11 @@ class StandInScreen : public eng::Screen {
 }  // namespace
 
 const std::vector<StandInSpec>& standInSpecs() {
-  static const std::vector<StandInSpec> descs = {
-      {kLearnPromptScreen, true, 400},
-      {kInteractScreen, true, 400},
-      {kTestScreens[1], false, eng::ScreenManager::kDefaultFadeMs},
-      {kTestScreens[2], false, eng::ScreenManager::kDefaultFadeMs},
-      {kTestScreens[3], false, eng::ScreenManager::kDefaultFadeMs},
-      {kTestScreens[4], false, eng::ScreenManager::kDefaultFadeMs},
-  };
+  static const std::vector<StandInSpec> descs = [] {
+    std::vector<StandInSpec> d = {{kLearnPromptScreen, true, 400}, {kInteractScreen, true, 400}};
+    for (const TopicRow& row : topicTable()) d.push_back({row.testScreen, false, eng::ScreenManager::kDefaultFadeMs});
+    return d;
+  }();
   return descs;
 }
 

@@ -253,10 +253,12 @@ TEST_F(ExerciseHost, MenuBarEntries) {
 TEST_F(ExerciseHost, ARestartMidStepLeavesNothingOfTheOldExercise) {
   open(3);
   runTo(built + 800);  // step 1 still fading in
-  const eng::DisplayObject* old = exercise().get();
-  std::vector<const eng::DisplayObject*> targets;
+  // Held weakly: once the old exercise is freed, a new one may take its address.
+  const std::weak_ptr<eng::DisplayObject> old = exercise();
+  int fromOld = 0, heard = 0;
   engine->events().add(UNLOCKPREV, [&](eng::Event& e) {
-    targets.push_back(e.target.get());
+    ++heard;
+    if (auto o = old.lock(); o && e.target == o) ++fromOld;
     return false;
   });
   tap(kMenuX, kMenuY);
@@ -265,10 +267,10 @@ TEST_F(ExerciseHost, ARestartMidStepLeavesNothingOfTheOldExercise) {
   advance(100 + 100 + 400);
   EXPECT_EQ(current(), kHost);
   const double rebuilt = now() - 400;
-  EXPECT_NE(exercise().get(), old);
+  EXPECT_NE(exercise(), old.lock());
   advance(3000);
-  for (const auto* t : targets) EXPECT_NE(t, old);
-  EXPECT_FALSE(targets.empty());
+  EXPECT_EQ(fromOld, 0);
+  EXPECT_GT(heard, 0);
   // The new exercise started from step 1, 1200 ms after it was built.
   EXPECT_EQ(image("prevArrow")->alpha(), 1);
   EXPECT_LE(rebuilt + 1200, now());

@@ -25,7 +25,7 @@ inline mirelune::lesson::SceneDef fixtureScene() {
   s.image(B, "b", "img2/Shared/H.png", 20, 20).alpha(1).kf(1, 50, 60).kf(2, 70, 80).kf(3, 90, 100);
   s.image(C, "c", "img2/Shared/H.png", 20, 20).alpha(1).kf(1, 10, 20).kf(2, 30, 40).kf(3, 50, 60);
   s.image(D, "d", "img2/Shared/H.png", 20, 20).alpha(1).kf(1, 400, 200).kf(2, 420, 220);
-  s.text(Note, "note", "0", mirelune::lesson::kSystemBold, 18).kf(1, 240, 100);
+  s.text(Note, "note", "0", mirelune::kSystemBold, 18).kf(1, 240, 100);
   for (Fx f : {F1, F2, F3, F4}) s.image(f, "frame", "img2/Shared/H.png", 10, 10).kf(1, 0, 0);
   s.pageNumber(PageNumber);
   return s.take();

@@ -22,7 +22,7 @@ SceneDef fixtureScene() {
   s.image(A, "a", "img2/Shared/H.png", 10, 10).kf(1, 100, 100).kf(2, 200, 150).kf(3, 300, 50);
   s.image(B, "b", "img2/Shared/H.png", 10, 10).kf(1, 50, 60).kf(2, 70, 80);
   s.image(C, "c", "img2/Shared/H.png", 10, 10).kf(1, 10, 20);
-  s.text(Note, "note", "0", kSystemBold, 18).kf(1, 240, 100);
+  s.text(Note, "note", "0", mirelune::kSystemBold, 18).kf(1, 240, 100);
   s.pageNumber(PageNumber);
   s.group(Sub, "sub").kf(1, 0, 0);
   s.image(Member, "member", "img2/Shared/H.png", 10, 10).inGroup(Sub).fixedAt(33, 44).alpha(1);

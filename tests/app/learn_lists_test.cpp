@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "LearnSection.h"
+#include "classes/AssetList.h"
 #include "classes/constants/screen.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
 #include "classes/steps/lesson/LessonPlayer.h"
@@ -54,11 +55,9 @@ TEST_F(LearnFiles, EveryPictureTheSectionShowsIsListed) {
       collectPaths(engine->screens().find(s)->view(), shown);
     }
   }
-  const auto& listed = mirelune::learnAssets();
-  const std::set<std::string> list(listed.begin(), listed.end());
-  for (const std::string& path : shown) EXPECT_TRUE(list.count(path)) << path;
-  // And the list holds nothing the section does not open.
-  for (const std::string& path : list) EXPECT_TRUE(shown.count(path)) << path;
+  for (const std::string& path : shown) EXPECT_TRUE(mirelune::isListedAsset(path)) << path;
+  // And the section's own list holds nothing it does not open.
+  for (const std::string& path : mirelune::learnAssets()) EXPECT_TRUE(shown.count(path)) << path;
 }
 
 // With the real font: at most four lines of the label, inside the visible screen.

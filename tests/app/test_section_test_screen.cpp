@@ -5,6 +5,7 @@
 #include "TestSection.h"
 #include "classes/interface/MenuBar.h"
 #include "classes/steps/questions/LetterQuestion.h"
+#include "classes/topics/Topics.h"
 #include "scene05TestScreen.h"
 #include "scene07FinalScreen.h"
 #include "scenes.h"
@@ -260,9 +261,10 @@ TEST_F(TestScreenTest, PyruvateTestWalkedThroughShowsItsPercentOnTheResultsScree
 }
 
 TEST_F(TestScreenTest, TopicsWithoutTheirQuestionsYetSaySoAndKeepTheirMenu) {
-  for (int topic : {1, 2, 4}) {
-    openScreen(kTestScreens[topic], {}, 500);
-    auto* screen = dynamic_cast<TestScreen*>(engine->screens().find(kTestScreens[topic]));
+  for (const TopicRow& row : topicTable()) {
+    if (row.questions) continue;
+    openScreen(row.testScreen, {}, 500);
+    auto* screen = dynamic_cast<TestScreen*>(engine->screens().find(row.testScreen));
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->currentQuestion());
     EXPECT_EQ(screen->currentQuestion()->name, "comingSoon");

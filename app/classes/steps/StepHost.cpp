@@ -3,11 +3,11 @@
 #include "classes/AppServices.h"
 #include "classes/constants/sceneArrays.h"
 #include "classes/constants/screen.h"
+#include "classes/constants/screenNames.h"
 #include "classes/interface/Art.h"
 #include "classes/interface/InfoWindow.h"
 #include "classes/steps/lesson/StepEvents.h"
 #include "engine/engine.h"
-#include "scenes.h"
 
 namespace mirelune {
 
@@ -37,12 +37,9 @@ void StepHost::create(const eng::Params& params) {
   createOverModule(params);
 
   captionPanel_ = newImage("img2/GUI/sceneTextField.png", 384, 72, "captionPanel");
-  if (topic_ == 4) {
-    captionPanel_->setYScale(0.85);
-    captionPanel_->moveTo(screen.centerX - 0.01 * W, screen.bottom - kPanelHalfHeight + 0.03 * H);
-  } else {
-    captionPanel_->moveTo(screen.centerX, screen.bottom - kPanelHalfHeight);
-  }
+  const CaptionPanelStyle& panel = topicRow(topic_).panel;
+  captionPanel_->setYScale(panel.yScale);
+  captionPanel_->moveTo(screen.centerX + panel.dxOfWidth * W, screen.bottom - kPanelHalfHeight + panel.dyOfHeight * H);
   v->insert(captionPanel_);
   v->insert(module_->textLabel());
 

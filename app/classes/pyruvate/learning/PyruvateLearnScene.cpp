@@ -70,9 +70,9 @@ lesson::SceneDef pyruvateLearnScene() {
   s.image(Co2, "co2", "img2/Shared/CO2.png", 87, 23)
       .kf(1, 0.31 * W, 0.26 * H + 18)
       .kf(2, -0.5 * W, 0.26 * H);
-  s.text(LabelCytoplasm, "labelCytoplasm", "Cytoplasm", lesson::kSystemBold, kLabelSize)
+  s.text(LabelCytoplasm, "labelCytoplasm", "Cytoplasm", mirelune::kSystemBold, kLabelSize)
       .kf(1, 0.2 * W, 0.5 * H - 102);
-  s.text(LabelMatrix, "labelMatrix", "Matrix", lesson::kSystemBold, kLabelSize)
+  s.text(LabelMatrix, "labelMatrix", "Matrix", mirelune::kSystemBold, kLabelSize)
       .kf(1, 0.75 * W + 50, 0.5 * H - 102);
   s.pageNumber(PageNumber);
   s.image(Equation, "equation", "img2/Pyruvate/PyruvateEquation.png", 570, 360)

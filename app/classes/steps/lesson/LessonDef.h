@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "classes/constants/fonts.h"
 #include "classes/steps/lesson/SceneTable.h"
 #include "classes/steps/lesson/StepTable.h"
 
 namespace mirelune::lesson {
 
-// Fonts the lessons name.
-inline constexpr const char* kCaptionFont = "Roboto-Bold";
-inline constexpr const char* kSystemBold = "DejaVuSans-Bold";
+// The caption's font.
+inline constexpr const char* kCaptionFont = kRobotoBold;
 
 // Where the four lessons differ in their common frame.
 struct LessonConfig {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "classes/constants/fonts.h"
 #include "classes/steps/questions/QuestionScore.h"
 #include "engine/display.h"
 
@@ -13,8 +14,6 @@ namespace mirelune::questions {
 inline constexpr const char* LOCKNEXT = "LOCKNEXT";
 inline constexpr const char* UNLOCKNEXT = "UNLOCKNEXT";
 
-inline constexpr const char* kRobotoBold = "Roboto-Bold";
-inline constexpr const char* kSystemBold = "systemBold";
 
 // A question view: what a test screen builds, listens on and reads the score of. Every kind
 // of question derives from it. The view dispatches LOCKNEXT on itself 1 ms after it is

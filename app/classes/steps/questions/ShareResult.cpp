@@ -1,15 +1,10 @@
 #include "classes/steps/questions/ShareResult.h"
 
+#include "classes/topics/Topics.h"
+
 namespace mirelune::questions {
 
-std::string testTitle(int topic) {
-  switch (topic) {
-    case 2: return "Mirelune: Krebs Cycle Test";
-    case 3: return "Mirelune: Pyruvate Oxidation Test";
-    case 4: return "Mirelune: ETC Test";
-    default: return "Mirelune: Glycolysis Test";
-  }
-}
+std::string testTitle(int topic) { return topicRow(topic).testTitle; }
 
 std::string shareSentence(const std::string& percentText) {
   return "I just scored " + percentText + " on the Brightcell Biology: Mirelune! Download for iPhone & Android ";
