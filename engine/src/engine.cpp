@@ -96,7 +96,8 @@ long long Engine::wallClockSeconds() const {
   double s = services_.wallClock
                  ? services_.wallClock()
                  : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return static_cast<long long>(std::floor(s));
+  if (std::isnan(s)) return 0;
+  return static_cast<long long>(std::floor(std::clamp(s, -kWallClockLimit, kWallClockLimit)));
 }
 
 bool Engine::sendLifecycle(Lifecycle l) {

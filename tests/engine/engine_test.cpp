@@ -88,7 +88,10 @@ TEST(EngineRegistry, ObjectsMayOutliveTheirEngine) {
 }
 
 TEST_F(EngineCoreTest, WallClockIsReadInWholeSecondsRoundedDown) {
-  for (auto [clock, want] : std::vector<std::pair<double, long long>>{{1700000000.9, 1700000000}, {12.0, 12}, {-0.5, -1}}) {
+  for (auto [clock, want] : std::vector<std::pair<double, long long>>{{1700000000.9, 1700000000}, {12.0, 12}, {-0.5, -1},
+                                                                                  {1e20, 253402300799},
+                                                                                  {-1e20, -253402300799},
+                                                                                  {std::nan(""), 0}}) {
     engine.services().wallClock = [c = clock] { return c; };
     EXPECT_EQ(engine.wallClockSeconds(), want);
   }

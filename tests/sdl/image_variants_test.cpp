@@ -1,4 +1,6 @@
 // Which file an image path opens at each content scale, and what happens when files are missing.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine_sdl/image_files.h"
@@ -125,6 +127,28 @@ TEST(ImageVariantsDrawn, MissingImageDrawsNothingAndWritesOneLine) {
   EXPECT_EQ(mid.g, 255);
   EXPECT_EQ(mid.r, 0);
   EXPECT_EQ(consoleCount(h.engine, "img2/GUI/lost.png"), 1);
+}
+
+// A variant that does not decode (a truncated file) gives way to the next one that does, and
+// the console names the file that failed, not the path the app asked for.
+TEST(ImageVariantsDrawn, BrokenVariantFallsBackToTheNextThatDecodes) {
+  FixtureAssets assets;
+  assets.addPng("img2/c.png", 16, 16, kRed);
+  assets.addPng("img2/c@2x.png", 32, 32, kBlue);
+  const std::filesystem::path broken = std::filesystem::path(assets.dir()) / "img2/c@2x.png";
+  std::filesystem::resize_file(broken, std::filesystem::file_size(broken) / 2);
+  Headless h(960, 640, assets.dir());
+  ASSERT_TRUE(h.backend->ok()) << h.backend->error();
+  auto img = eng::Image::create("img2/c.png", 480, 320);
+  img->moveTo(240, 160);
+  h.engine.stage().insert(img);
+  TempDir out;
+  ASSERT_TRUE(h.backend->saveFrame(out.str() + "frame.png"));
+  Picture p(out.str() + "frame.png");
+  SDL_Color mid = p.at(p.width() / 2, p.height() / 2);
+  EXPECT_GT(mid.r, 200);
+  EXPECT_LT(mid.b, 50);
+  EXPECT_EQ(consoleCount(h.engine, "c@2x.png"), 1);
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ std::optional<Json> Driver::handle(const std::string& line) {
   if (cmd == "wallclock") {
     auto s = args == 1 ? parseNumber(words[1]) : std::nullopt;
     if (!s) return error("wallclock needs SECONDS");
+    if (!isSaneWallClock(*s)) return error(std::string("wallclock must be ") + kWallClockRange);
     c_.clock.set(*s);
     return stamped();
   }

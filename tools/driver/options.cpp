@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "parse.h"
+#include "wall_clock.h"
 
 namespace driver {
 
@@ -71,8 +72,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
     } else if (name == "--wallclock") {
       auto s = parseNumber(value);
-      if (!s) {
-        error = "--wallclock must be a number of seconds";
+      if (!s || !driver::isSaneWallClock(*s)) {
+        error = std::string("--wallclock must be a number of seconds ") + driver::kWallClockRange;
         return std::nullopt;
       }
       o.wallclock = *s;

@@ -3,6 +3,10 @@
 
 namespace driver {
 
+// Seconds a script may set the wall clock to: from the epoch to the end of the year 9999.
+inline bool isSaneWallClock(double seconds) { return seconds >= 0 && seconds <= eng::kWallClockLimit; }
+inline constexpr const char* kWallClockRange = "between 0 and 253402300799 seconds";
+
 // The injected wall clock: a value in seconds set at some virtual time, advancing with
 // virtual time from there (the engine floors it to whole seconds).
 class WallClock {

@@ -17,6 +17,10 @@
 
 namespace eng {
 
+// The last second of the year 9999: no real wall clock reads beyond it.
+inline constexpr double kWallClockLimit = 253402300799.0;
+
+
 // The stage: the root group. Screen views and overlays are its children.
 class Stage : public Group {
  public:
@@ -90,6 +94,8 @@ class Engine {
   bool statusBarHidden() const { return statusBarHidden_; }
 
   // Platform services.
+  // Clamped to +-kWallClockLimit, so a clock far off any real date cannot overflow what
+  // the app works out from it; NaN reads as 0.
   long long wallClockSeconds() const;
   bool sendLifecycle(Lifecycle l);             // dispatches "system"; returns handled
   bool sendKey(const std::string& keyName, bool down);  // dispatches "key"; returns handled

@@ -36,13 +36,39 @@ ResolvedImage ImageFiles::resolve(const std::string& path, double contentScale) 
   return r;
 }
 
+std::vector<ResolvedImage> ImageFiles::candidates(const std::string& path, double contentScale) const {
+  // Variants by falling threshold; "@3x" starts below "@2x".
+  static const Variant kByThreshold[] = {{"@4x", 4}, {"@2x", 2}, {"@3x", 3}, {"", 1}};
+  std::vector<ResolvedImage> out;
+  const ResolvedImage first = resolve(path, contentScale);
+  if (!first.found()) return out;
+  out.push_back(first);
+  const Variant chosen = chooseVariant(contentScale);
+  bool below = false;
+  for (const Variant& v : kByThreshold) {
+    if (v.suffix == chosen.suffix) {
+      below = true;
+      continue;
+    }
+    if (!below) continue;
+    std::error_code ec;
+    std::string file = fullPath(v.suffix.empty() ? path : variantPath(path, v.suffix));
+    if (file != first.file && std::filesystem::is_regular_file(file, ec)) out.push_back({file, v.factor});
+  }
+  return out;
+}
+
 bool ImageFiles::pixelSize(const std::string& path, double& w, double& h) const {
   auto it = sizes_.find(path);
   if (it == sizes_.end()) {
     std::optional<Size> size;
-    if (SDL_Surface* s = IMG_Load(fullPath(path).c_str())) {
+    const std::string file = fullPath(path);
+    std::error_code ec;
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
       size = Size{static_cast<double>(s->w), static_cast<double>(s->h)};
       SDL_FreeSurface(s);
+    } else if (std::filesystem::is_regular_file(file, ec)) {
+      if (log_) log_("Image could not be opened: " + file + " (" + SDL_GetError() + ")");
     } else {
       reportMissing(path);
     }

@@ -21,15 +21,18 @@ const ImageTexture& ImageTextures::get(const std::string& path, double contentSc
   auto it = byFile_.find(r.file);
   if (it != byFile_.end()) return it->second;
 
+  // A file that does not decode is named, and the next variant that does is used.
   ImageTexture t;
-  t.factor = r.factor;
-  t.texture = IMG_LoadTexture(renderer_, r.file.c_str());
-  if (t.texture) {
-    SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-  } else if (log_) {
-    log_("Image could not be opened: " + path + " (" + SDL_GetError() + ")");
+  for (const ResolvedImage& c : files_.candidates(path, contentScale)) {
+    t.texture = IMG_LoadTexture(renderer_, c.file.c_str());
+    if (t.texture) {
+      t.factor = c.factor;
+      SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+      break;
+    }
+    if (log_) log_("Image could not be opened: " + c.file + " (" + SDL_GetError() + ")");
   }
   return byFile_.emplace(r.file, t).first->second;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/text_metrics.h"
@@ -24,6 +25,9 @@ class ImageFiles : public ImageInfo {
   ImageFiles(std::string assetsDir, LogFn log);
 
   ResolvedImage resolve(const std::string& path, double contentScale) const;
+  // The files to try, best first, for a variant that does not decode: the one resolve
+  // picks, then the lower-threshold variants that exist, then the plain file.
+  std::vector<ResolvedImage> candidates(const std::string& path, double contentScale) const;
   // The plain file's pixel size, read once.
   bool pixelSize(const std::string& path, double& w, double& h) const override;
   std::string fullPath(const std::string& path) const;
