@@ -29,8 +29,8 @@ std::size_t Timers::size() const {
 }
 
 void Timers::run() {
-  // Only timers armed before this phase began may fire in it; each fires at most once.
-  const std::uint64_t armedBefore = nextSeq_;
+  // The due list is taken before any callback runs, so a timer armed by a callback waits
+  // for a later frame, and each timer fires at most once a frame.
   struct Due {
     Micros due;
     std::uint64_t seq;
@@ -38,7 +38,7 @@ void Timers::run() {
   };
   std::vector<Due> due;
   for (const auto& e : entries_)
-    if (!e.cancelled && e.seq < armedBefore && e.due <= now_) due.push_back({e.due, e.seq, e.id});
+    if (!e.cancelled && e.due <= now_) due.push_back({e.due, e.seq, e.id});
   std::sort(due.begin(), due.end(),
             [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
 

@@ -71,13 +71,15 @@ TEST_F(Stopwatch, CountingBackCountsDownToZero) {
 }
 
 TEST_F(Stopwatch, ADestroyedStopwatchIsNoLongerCalled) {
+  const std::size_t before = engine->frameListenerCount();
   {
     TimerMilliseconds watch;
     watch.start();
     runTo(50);
+    EXPECT_EQ(engine->frameListenerCount(), before + 1);
   }
   runTo(100);  // would touch freed memory under ASan if the frame listener stayed
-  SUCCEED();
+  EXPECT_EQ(engine->frameListenerCount(), before);
 }
 
 }  // namespace

@@ -316,6 +316,19 @@ TEST_F(ExerciseFrame, ARemovedExerciseLeavesNothingPending) {
   EXPECT_FALSE(a->hasTouchListeners());
 }
 
+// The group removed while the player object lives on: nothing pending reaches the app.
+TEST_F(ExerciseFrame, ARemovedGroupSilencesAnExerciseThatStillLives) {
+  build([](Steps<Fx>& s) {
+    s.drag(1, {.object = Fx::A}).at(1).in(Fx::A).at(2).to(Fx::A, 2).at(3).text(Fx::Note, "9").arm(4);
+  });
+  runToExactly(built + 700);
+  player->group()->removeSelf();
+  const std::size_t e0 = events.size();
+  advance(5000);
+  EXPECT_EQ(events.size(), e0);
+  EXPECT_FALSE(obj(Fx::A)->hasTouchListeners());
+}
+
 TEST_F(ExerciseFrame, ThePageNumberFollowsTheStep) {
   build([](Steps<Fx>& s) { s.tap(1, Fx::A).arm(1); });
   EXPECT_EQ(player->pageNumber()->text(), "");

@@ -422,5 +422,20 @@ TEST_F(Vocabulary, DestroyedLessonLeavesNothingPending) {
   EXPECT_EQ(engine->tweens().size(), 0u);
 }
 
+// Removing the group alone, while the lesson object still lives, is enough: its pending
+// unlock and timed stages never reach the app.
+TEST_F(Vocabulary, RemovedGroupSilencesALessonThatStillLives) {
+  build([](Steps<Fx>& s) {
+           using enum Fx;
+           s.forward(1).at(1).in(A).instantAt(2).text(Note, "late").send(TITLEREMOVE).unlock(4);
+         });
+  const std::size_t mark = events.size();
+  runToExactly(100 + 700);
+  lesson->group()->removeSelf();
+  runToExactly(5000);
+  EXPECT_EQ(namesFrom(mark), std::vector<std::string>{});
+  EXPECT_NE(std::static_pointer_cast<eng::Text>(obj(Fx::Note))->text(), "late");
+}
+
 }  // namespace
 }  // namespace learntest

@@ -114,6 +114,18 @@ TEST_F(LearnPause, ContinueAfterTheUnlockOpensTheExerciseAndStopsTheTick) {
   EXPECT_EQ(visits->size(), 1u);
 }
 
+// Leaving by any other way (a restart, the menu) stops the tick too: while the old screen
+// fades out, its countdown no longer moves.
+TEST_F(LearnPause, LeavingAnotherWayStopsTheTick) {
+  at(10);
+  const std::string shown = countdown();
+  engine->screens().gotoScene("scene02TopicScreen", eng::GotoOptions{});
+  wall = kStart + 30;
+  advance(150);
+  ASSERT_TRUE(engine->screens().find(kPause));
+  EXPECT_EQ(countdown(), shown);
+}
+
 TEST_F(LearnPause, CancelledTouchCountsAsARelease) {
   at(610);
   pressContinue();

@@ -161,5 +161,5 @@ TEST_F(TimersTest, TimerOfAFreedOwnerReachesNoFreedMemory) {
   obj->removeSelf();
   obj.reset();  // freed here
   runTo(300);
-  SUCCEED();
+  EXPECT_EQ(engine.timers().size(), 0u);
 }

@@ -49,6 +49,23 @@ TEST_F(TouchTest, RemovingTheFocusHolderReleasesIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"held:began", "other:ended"}));
 }
 
+// Taken off the stage but kept alive (moved into a group that is not shown anywhere), the
+// holder no longer gets the touch: what lies under the point does.
+TEST_F(TouchTest, AHolderMovedOffTheStageLosesTheFocus) {
+  auto held = rectOnStage(100, 100, 50, 50);
+  auto other = rectOnStage(300, 100, 50, 50);
+  held->addTouchListener(recorder("held"));
+  other->addTouchListener(recorder("other"));
+  engine.touch().setFocus(held, 0);
+  touch(Phase::Began, 300, 100);
+  auto offStage = Group::create();
+  offStage->insert(held);
+  EXPECT_FALSE(held->isRemoved());
+  EXPECT_EQ(engine.touch().focus(0), nullptr);
+  touch(Phase::Ended, 300, 100);
+  EXPECT_EQ(log, (std::vector<std::string>{"held:began", "other:ended"}));
+}
+
 TEST_F(TouchTest, FocusIsPerTouch) {
   auto a = rectOnStage(100, 100, 50, 50);
   auto b = rectOnStage(300, 100, 50, 50);

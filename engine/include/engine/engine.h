@@ -85,6 +85,8 @@ class Engine {
 
   // Per-frame listeners, run after the tweens.
   ListenerId addFrameListener(std::function<void(Micros)> fn, ScopeRef owner = {});
+  // Listeners still registered (those of an ended owner go at the next frame).
+  std::size_t frameListenerCount() const { return frameListeners_.size(); }
   void removeFrameListener(ListenerId id);
 
   // Background colour behind everything.
