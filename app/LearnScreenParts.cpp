@@ -37,7 +37,7 @@ std::vector<BoxedText> pauseTexts() {
        "To get the most out of your break you should put down your mobile device, not review "
        "any other work, and move around a bit.",
        14, kBlack, 190, 240},
-      {"warning", "Don't wait longer than 20 minutes, or else you will have to start over!", 14,
+      {"warning", "Don\u2019t wait longer than 20 minutes, or else you will have to start over!", 14,
        kBlue, 190, 310},
   };
 }

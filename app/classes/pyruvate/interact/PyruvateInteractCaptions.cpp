@@ -21,17 +21,17 @@ const std::vector<std::string>& pyruvateInteractCaptions() {
       // 5: the CO2 and the acetyl group.
       "Drag the CO\u2082 out of the enzyme complex: it leaves the mitochondrion and is "
       "breathed out.",
-      // 6: the acetyl group is left on E1.
-      "Drag the two-carbon acetyl group to E2, the second enzyme: E2 joins it to "
-      "coenzyme A.",
+      // 6: the two-carbon group is left on E1.
+      "Drag the two-carbon group to E2, the second enzyme: on the way it is oxidised to an "
+      "acetyl group, which E2 joins to coenzyme A.",
       // 7: coenzyme A.
       "Drag coenzyme A (CoA) onto E2, next to the acetyl group, so that E2 can join the "
       "two.",
       // 8: CoA beside the acetyl group.
       "Tap the CoA to make E2 bond it to the acetyl group, forming acetyl-CoA.",
       // 9: two hydrogens from the oxidation.
-      "Tap the FAD of E3 to hand it the two hydrogen atoms removed in this oxidation, "
-      "reducing it to FADH\u2082.",
+      "Tap the FAD of E3 to hand it the two hydrogen atoms taken when the acetyl group was "
+      "made, reducing it to FADH\u2082.",
       // 10: NAD+ arrives.
       "Drag the NAD\u207a into E3, next to the FADH\u2082: NAD\u207a takes the electrons "
       "that FAD collected.",

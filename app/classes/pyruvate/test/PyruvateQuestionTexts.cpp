@@ -5,7 +5,7 @@ namespace mirelune::pyruvate_test {
 const std::array<QuestionWords, 11>& questionWords() {
   static const std::array<QuestionWords, 11> words = {{
       {"1. Into which part of the mitochondrion is pyruvate taken?", {"Matrix", "Intermembrane space"}},
-      {"2. What proteins let pyruvate cross the mitochondrion's outer membrane?",
+      {"2. What proteins let pyruvate cross the mitochondrion\u2019s outer membrane?",
        {"Glucose carriers", "Porin channels", "Aquaporins", "Proton pumps"}},
       {"3. How many enzymes make up the pyruvate dehydrogenase complex?", {"1", "2", "3", "4"}},
       {"4. What does the first enzyme of the complex do?",
@@ -13,7 +13,7 @@ const std::array<QuestionWords, 11>& questionWords() {
       {"5. Which molecule does the top enzyme reduce? Tap its picture.", {}},
       {"6. How is NAD\u207A changed here?",
        {"It binds coenzyme A", "It loses two electrons", "It gives off CO\u2082", "It gains two electrons"}},
-      {"7. What will this acetyl group get transferred to?",
+      {"7. To which molecule is this acetyl group passed?",
        {"CoA, forming acetyl-CoA", "NAD\u207A, forming NADH", "Water, forming acetic acid",
         "FAD, forming FADH\u2082"}},
       {"8. How many acetyl-CoA molecules are formed by pyruvate oxidation per glucose?", {"1", "2", "3", "4"}},
