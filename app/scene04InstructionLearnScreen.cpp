@@ -53,15 +53,14 @@ class Scene04InstructionLearnScreen : public eng::Screen {
     eng::Engine::current().screens().removeOthers();
     topic_ = topicNumber(params.number(dataKindOfTopic).value_or(1));
     busy_ = false;
-    yesTouch_ = yes_->addTouchListener([this](eng::TouchEvent& e) { return onAnswer(e, yes_); });
-    noTouch_ = no_->addTouchListener([this](eng::TouchEvent& e) { return onAnswer(e, no_); });
+    entered_.renew();
+    yes_->addTouchListener([this](eng::TouchEvent& e) { return onAnswer(e, yes_); }, entered_.ref());
+    no_->addTouchListener([this](eng::TouchEvent& e) { return onAnswer(e, no_); }, entered_.ref());
   }
 
   void exit() override {
     busy_ = true;
-    if (yesTouch_) yes_->removeTouchListener(yesTouch_);
-    if (noTouch_) no_->removeTouchListener(noTouch_);
-    yesTouch_ = noTouch_ = 0;
+    entered_.end();
   }
 
  private:
@@ -106,7 +105,8 @@ class Scene04InstructionLearnScreen : public eng::Screen {
   int topic_ = 1;
   bool busy_ = false;
   std::shared_ptr<eng::Image> yes_, no_;
-  eng::ListenerId yesTouch_ = 0, noTouch_ = 0;
+  // From enter to exit: owns the buttons' listeners.
+  eng::Scope entered_;
 };
 
 }  // namespace

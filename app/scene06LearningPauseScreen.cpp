@@ -62,14 +62,14 @@ class Scene06LearningPauseScreen : public eng::Screen {
     engine.console().write(std::to_string(start_));
     locked_ = true;
     button_->setAlpha(0.3);
-    touch_ = button_->addTouchListener([this](eng::TouchEvent& e) { return onContinue(e); });
+    entered_.renew();
+    button_->addTouchListener([this](eng::TouchEvent& e) { return onContinue(e); }, entered_.ref());
     tick_ = engine.timers().after(
         kTickMs, [this](eng::TimerEvent&) { tick(); }, 0, view()->scope());
   }
 
   void exit() override {
-    if (touch_) button_->removeTouchListener(touch_);
-    touch_ = 0;
+    entered_.end();
     stopTick();
   }
 
@@ -135,7 +135,8 @@ class Scene06LearningPauseScreen : public eng::Screen {
   bool locked_ = true;
   std::shared_ptr<eng::Text> countdown_;
   std::shared_ptr<eng::Image> button_, pressed_;
-  eng::ListenerId touch_ = 0;
+  // From enter to exit: owns the button's listener.
+  eng::Scope entered_;
   eng::TimerId tick_ = 0;
 };
 

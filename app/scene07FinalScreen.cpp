@@ -88,20 +88,14 @@ void FinalScreen::willEnter(const eng::Params& params) {
 void FinalScreen::enter(const eng::Params& params) {
   G_analytics.logEventFunc(G_ANALYTICS_TOPIC[recordTopic(params)], "Test", "Done");
   isBusy_ = false;
-  disarm();
-  emailListener_ = email_->addTouchListener([this](eng::TouchEvent& e) { return onButton(email_, e); });
-  doneListener_ = done_->addTouchListener([this](eng::TouchEvent& e) { return onButton(done_, e); });
+  entered_.renew();
+  email_->addTouchListener([this](eng::TouchEvent& e) { return onButton(email_, e); }, entered_.ref());
+  done_->addTouchListener([this](eng::TouchEvent& e) { return onButton(done_, e); }, entered_.ref());
 }
 
 void FinalScreen::exit() {
   isBusy_ = true;
-  disarm();
-}
-
-void FinalScreen::disarm() {
-  if (emailListener_) email_->removeTouchListener(emailListener_);
-  if (doneListener_) done_->removeTouchListener(doneListener_);
-  emailListener_ = doneListener_ = 0;
+  entered_.end();
 }
 
 bool FinalScreen::onButton(const std::shared_ptr<eng::Image>& button, eng::TouchEvent& e) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scope.h"
 #include "engine/screens.h"
 
 namespace mirelune {
@@ -25,13 +26,13 @@ class FinalScreen : public eng::Screen {
  private:
   bool onButton(const std::shared_ptr<eng::Image>& button, eng::TouchEvent& e);
   void sendMail() const;
-  void disarm();
 
   std::shared_ptr<eng::Text> title_;
   std::shared_ptr<eng::Text> percentText_;
   std::shared_ptr<eng::Text> shareLabel_;
   std::shared_ptr<eng::Image> email_, done_;
-  eng::ListenerId emailListener_ = 0, doneListener_ = 0;
+  // From enter to exit: owns the buttons' listeners.
+  eng::Scope entered_;
   bool isBusy_ = true;
   bool iconWritten_ = false;
   std::string shareSentence_;

@@ -11,11 +11,9 @@ namespace {
 
 Engine* engineOrNull() { return Engine::exists() ? &Engine::current() : nullptr; }
 
-template <class Entry, class Fn>
-ListenerId addEntry(std::vector<Entry>& list, Fn fn) {
-  ListenerId id = nextListenerId();
-  list.push_back(Entry{id, std::make_shared<Fn>(std::move(fn))});
-  return id;
+template <class Entry>
+void dropEnded(std::vector<Entry>& list) {
+  std::erase_if(list, [](const Entry& t) { return !t.owner.alive(); });
 }
 
 }  // namespace
@@ -223,25 +221,36 @@ bool DisplayObject::hitTest(Point content) const {
   return localBounds().contains(contentToLocal(content));
 }
 
-ListenerId DisplayObject::addTouchListener(TouchListener fn) {
-  if (removed_) return 0;
-  return addEntry(touchListeners_, std::move(fn));
+ListenerId DisplayObject::addTouchListener(TouchListener fn, ScopeRef owner) {
+  dropEnded(touchListeners_);
+  if (removed_ || !owner.alive()) return 0;
+  ListenerId id = nextListenerId();
+  touchListeners_.push_back({id, std::make_shared<TouchListener>(std::move(fn)), std::move(owner)});
+  return id;
 }
 
 void DisplayObject::removeTouchListener(ListenerId id) {
   std::erase_if(touchListeners_, [id](const TouchEntry& t) { return t.id == id; });
 }
 
-bool DisplayObject::hasTouchListeners() const { return !touchListeners_.empty(); }
+bool DisplayObject::hasTouchListeners() const {
+  return std::any_of(touchListeners_.begin(), touchListeners_.end(),
+                     [](const TouchEntry& t) { return t.owner.alive(); });
+}
 
 bool DisplayObject::dispatchTouch(TouchEvent& e) {
   auto self = weak_from_this().lock();
+  dropEnded(touchListeners_);
   std::vector<ListenerId> ids;
   for (const auto& t : touchListeners_) ids.push_back(t.id);
   for (ListenerId id : ids) {
     auto it = std::find_if(touchListeners_.begin(), touchListeners_.end(),
                            [id](const TouchEntry& t) { return t.id == id; });
     if (it == touchListeners_.end()) continue;  // removed meanwhile
+    if (!it->owner.alive()) {                   // its owner ended meanwhile
+      touchListeners_.erase(it);
+      continue;
+    }
     auto fn = it->fn;
     e.target = self;
     if ((*fn)(e)) return true;
@@ -249,10 +258,11 @@ bool DisplayObject::dispatchTouch(TouchEvent& e) {
   return false;
 }
 
-ListenerId DisplayObject::addEventListener(const std::string& name, EventListener fn) {
-  if (removed_) return 0;
+ListenerId DisplayObject::addEventListener(const std::string& name, EventListener fn, ScopeRef owner) {
+  dropEnded(eventListeners_);
+  if (removed_ || !owner.alive()) return 0;
   ListenerId id = nextListenerId();
-  eventListeners_.push_back({id, name, std::make_shared<EventListener>(std::move(fn))});
+  eventListeners_.push_back({id, name, std::make_shared<EventListener>(std::move(fn)), std::move(owner)});
   return id;
 }
 
@@ -260,9 +270,15 @@ void DisplayObject::removeEventListener(ListenerId id) {
   std::erase_if(eventListeners_, [id](const EventEntry& t) { return t.id == id; });
 }
 
+bool DisplayObject::hasEventListeners(const std::string& name) const {
+  return std::any_of(eventListeners_.begin(), eventListeners_.end(),
+                     [&name](const EventEntry& t) { return t.name == name && t.owner.alive(); });
+}
+
 bool DisplayObject::dispatchEvent(Event e) {
   auto self = weak_from_this().lock();
   e.target = self;
+  dropEnded(eventListeners_);
   std::vector<ListenerId> ids;
   for (const auto& t : eventListeners_)
     if (t.name == e.name) ids.push_back(t.id);
@@ -271,6 +287,10 @@ bool DisplayObject::dispatchEvent(Event e) {
     auto it = std::find_if(eventListeners_.begin(), eventListeners_.end(),
                            [id](const EventEntry& t) { return t.id == id; });
     if (it == eventListeners_.end()) continue;
+    if (!it->owner.alive()) {
+      eventListeners_.erase(it);
+      continue;
+    }
     auto fn = it->fn;
     if ((*fn)(e)) handled = true;
   }

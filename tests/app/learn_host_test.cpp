@@ -292,6 +292,30 @@ TEST_F(LearnHost, MenuBarExitsAndLaysTheInfoWindowOver) {
   EXPECT_EQ(lastVisit("scene02TopicScreen")->createParams, topicRecord(3));
 }
 
+// Leaving drops the host's reactions and control listeners at once: while the fade still
+// shows it, its lesson goes on sending step events and nobody answers.
+TEST_F(LearnHost, AnExitedHostHearsNothingMoreFromItsLessonOrItsControls) {
+  const double t0 = open(topicRecord(3));
+  runTo(t0 + 1100 + kFrame);
+  ASSERT_EQ(host("nextArrow")->alpha(), 1);
+  const eng::ObjectPtr lesson = host("lesson");
+  ASSERT_TRUE(lesson);
+  tap(kMenuX, kMenuY);
+  tap(kMenuX, kExitY);
+  const double exited = now();
+  for (const char* name : {"nextArrow", "prevArrow", "endButton"})
+    EXPECT_FALSE(host(name)->hasTouchListeners()) << name;
+  dispatchAs(lesson, LOCKNEXT);
+  dispatchAs(lesson, SHOWENDBUTTON);
+  dispatchAs(lesson, HIDETEXT);
+  advance(200);
+  ASSERT_TRUE(host("nextArrow"));
+  EXPECT_EQ(timeOfLine("lock next", exited), -1);
+  EXPECT_EQ(host("nextArrow")->alpha(), 1);
+  EXPECT_TRUE(host("nextArrow")->isVisible());
+  EXPECT_EQ(host("captionPanel")->alpha(), 1);
+}
+
 TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
   spyOn({"scene03MenuScreen"});
   for (int topic : {1, 2, 4}) {

@@ -35,14 +35,17 @@ void InfoWindow::build() {
   backButton_->moveTo(screen.centerX + 190, screen.centerY + 90);
   insert(backButton_);
 
+  // Bound to the window: closing it takes them away.
   auto swallow = [](eng::TouchEvent&) { return true; };
-  catcherListener_ = catcher_->addTouchListener(swallow);
-  pictureListener_ = picture_->addTouchListener(swallow);
+  catcher_->addTouchListener(swallow, scope());
+  picture_->addTouchListener(swallow, scope());
   std::weak_ptr<InfoWindow> self = std::static_pointer_cast<InfoWindow>(shared_from_this());
-  backListener_ = backButton_->addTouchListener([self](eng::TouchEvent& e) {
-    auto window = self.lock();
-    return window ? window->onBackButton(e) : false;
-  });
+  backButton_->addTouchListener(
+      [self](eng::TouchEvent& e) {
+        auto window = self.lock();
+        return window ? window->onBackButton(e) : false;
+      },
+      scope());
 }
 
 bool InfoWindow::onBackButton(eng::TouchEvent& e) {
@@ -56,11 +59,6 @@ bool InfoWindow::onBackButton(eng::TouchEvent& e) {
   return true;
 }
 
-void InfoWindow::close() {
-  catcher_->removeTouchListener(catcherListener_);
-  picture_->removeTouchListener(pictureListener_);
-  backButton_->removeTouchListener(backListener_);
-  removeSelf();
-}
+void InfoWindow::close() { removeSelf(); }
 
 }  // namespace mirelune

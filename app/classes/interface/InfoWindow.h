@@ -23,9 +23,6 @@ class InfoWindow : public eng::Group {
   std::shared_ptr<eng::RectShape> catcher_;
   std::shared_ptr<eng::Image> picture_;
   std::shared_ptr<eng::Image> backButton_;
-  eng::ListenerId catcherListener_ = 0;
-  eng::ListenerId pictureListener_ = 0;
-  eng::ListenerId backListener_ = 0;
 };
 
 }  // namespace mirelune

@@ -73,27 +73,24 @@ void MenuBar::build() {
   }
 
   std::weak_ptr<MenuBar> self = std::static_pointer_cast<MenuBar>(shared_from_this());
-  mainListener_ = mainButton_->addTouchListener([self](eng::TouchEvent& e) {
-    auto menu = self.lock();
-    return menu ? menu->onMainButton(e) : false;
-  });
+  mainButton_->addTouchListener(
+      [self](eng::TouchEvent& e) {
+        auto menu = self.lock();
+        return menu ? menu->onMainButton(e) : false;
+      },
+      scope());
   for (int i = 0; i < 3; ++i) {
     const Entry entry = static_cast<Entry>(i);
-    entryListeners_[static_cast<std::size_t>(i)] =
-        hitAreas_[static_cast<std::size_t>(i)]->addTouchListener([self, entry](eng::TouchEvent& e) {
+    hitAreas_[static_cast<std::size_t>(i)]->addTouchListener(
+        [self, entry](eng::TouchEvent& e) {
           auto menu = self.lock();
           return menu ? menu->onEntry(entry, e) : false;
-        });
+        },
+        scope());
   }
 }
 
-void MenuBar::destroy() {
-  if (mainButton_) mainButton_->removeTouchListener(mainListener_);
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (hitAreas_[i]) hitAreas_[i]->removeTouchListener(entryListeners_[i]);
-  }
-  removeSelf();
-}
+void MenuBar::destroy() { removeSelf(); }
 
 bool MenuBar::isOpen() const { return flag_ && flag_->isVisible(); }
 

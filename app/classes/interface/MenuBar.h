@@ -18,7 +18,7 @@ class MenuBar : public eng::Group {
  public:
   // Builds the closed menu; the owner inserts it and listens on it for the three events.
   static std::shared_ptr<MenuBar> create();
-  // Detaches the touch handlers and removes the group.
+  // Removes the group; its touch handlers, bound to it, go with it.
   void destroy();
 
   // Open while the flag shows (also during the 200 ms close after an entry was chosen).
@@ -41,8 +41,6 @@ class MenuBar : public eng::Group {
   std::array<std::shared_ptr<eng::Image>, 3> highlights_;
   std::shared_ptr<eng::Image> mainButton_;
   std::array<std::shared_ptr<eng::RectShape>, 3> hitAreas_;
-  eng::ListenerId mainListener_ = 0;
-  std::array<eng::ListenerId, 3> entryListeners_{};
   eng::TweenId flagFade_ = 0;
   // Bumped by every open and close, so a stale fade never hides a reopened menu.
   unsigned generation_ = 0;

@@ -1,5 +1,7 @@
 #include "classes/steps/StepHost.h"
 
+#include <utility>
+
 #include "classes/AppServices.h"
 #include "classes/constants/sceneArrays.h"
 #include "classes/constants/screen.h"
@@ -73,10 +75,10 @@ void StepHost::enter(const eng::Params&) {
   listen();
 }
 
-void StepHost::exit() { stopListening(); }
+void StepHost::exit() { listening_.end(); }
 
 void StepHost::destroy() {
-  stopListening();
+  listening_.end();
   if (menuBar_) menuBar_->destroy();
   if (module_) module_->group()->removeSelf();
   module_.reset();
@@ -105,6 +107,7 @@ void StepHost::go(const char* screenName, double fadeMs, bool withTopic) {
 }
 
 void StepHost::listen() {
+  listening_.renew();
   const std::pair<const char*, void (StepHost::*)()> reactions[] = {
       {MOVETEXTUP, &StepHost::onMoveTextUp},     {MOVETEXTDOWN, &StepHost::onMoveTextDown},
       {SHOWTEXT, &StepHost::onShowText},         {HIDETEXT, &StepHost::onHideText},
@@ -124,7 +127,7 @@ void StepHost::listen() {
 }
 
 void StepHost::addReaction(const char* eventName, std::function<void()> reaction) {
-  eventListeners_.push_back(eng::Engine::current().events().add(
+  eng::Engine::current().events().add(
       eventName,
       [this, reaction = std::move(reaction)](eng::Event& e) {
         // Only our own module speaks to us; a discarded one never does.
@@ -132,19 +135,11 @@ void StepHost::addReaction(const char* eventName, std::function<void()> reaction
         reaction();
         return false;
       },
-      view()->scope()));
+      listening_.ref());
 }
 
 void StepHost::addTouch(const eng::ObjectPtr& object, eng::TouchListener listener) {
-  touches_.emplace_back(object, object->addTouchListener(std::move(listener)));
-}
-
-void StepHost::stopListening() {
-  eng::Engine& engine = eng::Engine::current();
-  for (eng::ListenerId id : eventListeners_) engine.events().remove(id);
-  eventListeners_.clear();
-  for (const auto& [object, id] : touches_) object->removeTouchListener(id);
-  touches_.clear();
+  object->addTouchListener(std::move(listener), listening_.ref());
 }
 
 // The arrows take no focus: each acts on whatever phase reaches it; locked, they let every

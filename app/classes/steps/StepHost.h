@@ -2,12 +2,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "classes/interface/MenuBar.h"
 #include "classes/steps/lesson/StepModule.h"
 #include "engine/display.h"
+#include "engine/scope.h"
 #include "engine/screens.h"
 #include "engine/tweens.h"
 
@@ -65,7 +64,6 @@ class StepHost : public eng::Screen {
   void attachMenuBar();
   void go(const char* screenName, double fadeMs, bool withTopic);
   void listen();
-  void stopListening();
 
   bool onNext(eng::TouchEvent& e);
   bool onPrev(eng::TouchEvent& e);
@@ -93,8 +91,8 @@ class StepHost : public eng::Screen {
   std::unique_ptr<StepModule> module_;
   std::shared_ptr<eng::Image> background_, captionPanel_, nextArrow_, prevArrow_, endButton_;
   std::shared_ptr<MenuBar> menuBar_;
-  std::vector<eng::ListenerId> eventListeners_;
-  std::vector<std::pair<eng::ObjectPtr, eng::ListenerId>> touches_;
+  // From enter to exit: owns the step-event reactions and the touch listeners.
+  eng::Scope listening_;
 };
 
 }  // namespace mirelune

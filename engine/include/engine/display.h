@@ -128,16 +128,21 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // applied; circles by radius). Groups never contain a point themselves.
   virtual bool hitTest(Point content) const;
 
-  // Touch listeners, run in the order added until one returns true.
-  ListenerId addTouchListener(TouchListener fn);
+  // Touch listeners, run in the order added until one returns true. A listener bound to an
+  // owner scope goes when that scope ends: it never runs again and no longer counts, also
+  // when the scope ends in the middle of a dispatch. Removing it by hand first, or removing
+  // the object before the scope ends, is fine.
+  ListenerId addTouchListener(TouchListener fn, ScopeRef owner = {});
   void removeTouchListener(ListenerId id);
   bool hasTouchListeners() const;
   // Runs this object's touch listeners on the event (target set to this). Returns handled.
   bool dispatchTouch(TouchEvent& e);
 
-  // Events dispatched on this object (synchronous; every listener runs).
-  ListenerId addEventListener(const std::string& name, EventListener fn);
+  // Events dispatched on this object (synchronous; every listener runs). An owner scope
+  // bounds a listener as it does a touch listener.
+  ListenerId addEventListener(const std::string& name, EventListener fn, ScopeRef owner = {});
   void removeEventListener(ListenerId id);
+  bool hasEventListeners(const std::string& name) const;
   bool dispatchEvent(Event e);
 
   // The scope that ends when this object is removed.
@@ -176,15 +181,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible_ = true;
   std::shared_ptr<ScopeState> scope_;
   // Held by shared pointer: a listener that removes itself stays alive until it returns.
+  // Entries of an ended owner are dropped at the next add or dispatch.
   struct TouchEntry {
     ListenerId id;
     std::shared_ptr<TouchListener> fn;
+    ScopeRef owner;
   };
   std::vector<TouchEntry> touchListeners_;
   struct EventEntry {
     ListenerId id;
     std::string name;
     std::shared_ptr<EventListener> fn;
+    ScopeRef owner;
   };
   std::vector<EventEntry> eventListeners_;
   std::map<std::type_index, std::shared_ptr<void>> exts_;

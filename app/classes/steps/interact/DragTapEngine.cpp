@@ -23,19 +23,20 @@ WeakList weaken(const ObjectList& list) {
 void say(const std::string& line) { eng::Engine::current().console().write(line); }
 
 // Puts a listener on the object for that step, replacing one the step left there before:
-// an object never carries two listeners for one step.
-eng::ListenerId attach(eng::DisplayObject& obj, int step, eng::TouchListener fn) {
-  auto& armed = obj.ext<ArmedListeners>().byStep;
-  if (auto it = armed.find(step); it != armed.end()) obj.removeTouchListener(it->second);
-  const eng::ListenerId id = obj.addTouchListener(std::move(fn));
-  armed[step] = id;
-  return id;
+// an object never carries two listeners for one step. The listener lasts until its scope
+// ends; the scope is what the arm keeps to remove it.
+std::shared_ptr<eng::Scope> attach(eng::DisplayObject& obj, int step, eng::TouchListener fn) {
+  auto& slot = obj.ext<ArmedListeners>().byStep[step];
+  if (slot) slot->end();
+  slot = std::make_shared<eng::Scope>();
+  obj.addTouchListener(std::move(fn), slot->ref());
+  return slot;
 }
 
-void detach(eng::DisplayObject& obj, int step, eng::ListenerId id) {
-  obj.removeTouchListener(id);
+void detach(eng::DisplayObject& obj, int step, const std::shared_ptr<eng::Scope>& listener) {
+  listener->end();
   auto& armed = obj.ext<ArmedListeners>().byStep;
-  if (auto it = armed.find(step); it != armed.end() && it->second == id) armed.erase(it);
+  if (auto it = armed.find(step); it != armed.end() && it->second == listener) armed.erase(it);
 }
 
 // Lets go of the touch's focus if this object holds it.
@@ -54,13 +55,13 @@ struct DragTapEngine::DragArm {
   bool invertHit = false;
   WeakList companions;
   int trigger = 1;
-  eng::ListenerId id = 0;
+  std::shared_ptr<eng::Scope> listener;
 };
 
 struct DragTapEngine::TapArm {
   int step = 0;
   // The tapped object first, then the extras; the handler sits on each.
-  std::vector<std::pair<std::weak_ptr<eng::DisplayObject>, eng::ListenerId>> on;
+  std::vector<std::pair<std::weak_ptr<eng::DisplayObject>, std::shared_ptr<eng::Scope>>> on;
 };
 
 void DragTapEngine::objectMove(int step, double time, const eng::ObjectPtr& obj, int targetIndex,
@@ -74,7 +75,7 @@ void DragTapEngine::objectMove(int step, double time, const eng::ObjectPtr& obj,
   arm->invertHit = invertHit;
   arm->companions = weaken(otherObj);
   arm->trigger = trigger;
-  arm->id = attach(*obj, step, [this, arm, scope = scope_](eng::TouchEvent& e) {
+  arm->listener = attach(*obj, step, [this, arm, scope = scope_](eng::TouchEvent& e) {
     if (!scope.alive()) return false;
     return onDrag(arm, e);
   });
@@ -99,11 +100,11 @@ void DragTapEngine::objectTap(int step, double time, const eng::ObjectPtr& obj,
   all.insert(all.end(), extras.begin(), extras.end());
   for (const auto& o : all) {
     if (!o) continue;
-    const eng::ListenerId id = attach(*o, step, [this, arm, scope = scope_](eng::TouchEvent& e) {
+    auto listener = attach(*o, step, [this, arm, scope = scope_](eng::TouchEvent& e) {
       if (!scope.alive()) return false;
       return onTap(arm, e);
     });
-    arm->on.emplace_back(o, id);
+    arm->on.emplace_back(o, std::move(listener));
   }
 }
 
@@ -120,7 +121,7 @@ bool DragTapEngine::onDrag(const std::shared_ptr<DragArm>& arm, eng::TouchEvent&
   eng::ObjectPtr obj = arm->obj.lock();
   if (!obj) return false;
   if (!guard(arm->step, "objectMove", *obj, e.id)) {
-    detach(*obj, arm->step, arm->id);
+    detach(*obj, arm->step, arm->listener);
     return false;
   }
   DragFields& f = obj->ext<DragFields>();
@@ -176,7 +177,7 @@ void DragTapEngine::release(const std::shared_ptr<DragArm>& arm, eng::DisplayObj
     return;
   }
   say("Within target range");
-  detach(obj, arm->step, arm->id);
+  detach(obj, arm->step, arm->listener);
   const int counter = hooks_.moveCounter() + 1;
   hooks_.setMoveCounter(counter);
   say("moveCounter/trigger: " + std::to_string(counter) + "/" + std::to_string(arm->trigger));
@@ -202,8 +203,8 @@ bool DragTapEngine::onTap(const std::shared_ptr<TapArm>& arm, eng::TouchEvent& e
   eng::ObjectPtr touched = e.target;
   if (!touched) return false;
   auto removeAll = [&arm] {
-    for (auto& [w, id] : arm->on) {
-      if (auto o = w.lock()) detach(*o, arm->step, id);
+    for (auto& [w, listener] : arm->on) {
+      if (auto o = w.lock()) detach(*o, arm->step, listener);
     }
   };
   if (!guard(arm->step, "objectTap", *touched, e.id)) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/scope.h"
 
 // What the drag-and-tap engine keeps on an exercise's objects (obj->ext<...>()).
 namespace mirelune::interact {
@@ -27,10 +29,10 @@ struct CompanionFields {
   std::map<std::string, std::vector<std::weak_ptr<eng::DisplayObject>>> lists;
 };
 
-// The listeners the engine has on an object, by the step they were armed for, so that
-// arming a step again replaces the listener it left rather than adding a second one.
+// The scope of each listener the engine has on an object, by the step it was armed for, so
+// that arming a step again ends the listener it left rather than adding a second one.
 struct ArmedListeners {
-  std::map<int, eng::ListenerId> byStep;
+  std::map<int, std::shared_ptr<eng::Scope>> byStep;
 };
 
 }  // namespace mirelune::interact

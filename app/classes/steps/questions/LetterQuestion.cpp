@@ -10,7 +10,7 @@ std::shared_ptr<LetterQuestion> LetterQuestion::create(SlotQuestionSpec desc) {
 
 void LetterQuestion::onRightTap(int slot) {
   markRight(slot);
-  disarmAll();
+  disarmTargets();
   countAttempt();
   solve(scoreForAttempts(attempts()));
 }

@@ -10,7 +10,7 @@ std::shared_ptr<PictureAnswerQuestion> PictureAnswerQuestion::create(SlotQuestio
 
 void PictureAnswerQuestion::onRightTap(int slot) {
   markRight(slot);
-  disarmAll();
+  disarmTargets();
   countAttempt();
   showTick(slot);
   solve(scoreForAttempts(attempts()));

@@ -25,26 +25,23 @@ void QuestionModule::solve(Fifths score) {
 
 void QuestionModule::armTargets(std::vector<eng::ObjectPtr> targets,
                                 std::function<void(const eng::TouchEvent&)> onTouch) {
-  disarmTargets();
+  armed_.renew();  // the listeners of an earlier arming go
   targets_ = std::move(targets);
-  targetListeners_.assign(targets_.size(), 0);
   std::weak_ptr<DisplayObject> weak = shared_from_this();
   auto shared = std::make_shared<std::function<void(const eng::TouchEvent&)>>(std::move(onTouch));
-  for (std::size_t i = 0; i < targets_.size(); ++i) {
-    if (!targets_[i]) continue;
-    targetListeners_[i] = targets_[i]->addTouchListener([weak, shared](eng::TouchEvent& e) {
-      if (weak.lock()) (*shared)(e);
-      return false;
-    });
+  for (const eng::ObjectPtr& target : targets_) {
+    if (!target) continue;
+    target->addTouchListener(
+        [weak, shared](eng::TouchEvent& e) {
+          // Held while it runs: what the touch sets off may remove the view.
+          if (auto self = weak.lock()) (*shared)(e);
+          return false;
+        },
+        armed_.ref());
   }
 }
 
-void QuestionModule::disarmTargets() {
-  for (std::size_t i = 0; i < targets_.size(); ++i) {
-    if (targets_[i] && targetListeners_[i]) targets_[i]->removeTouchListener(targetListeners_[i]);
-  }
-  targetListeners_.assign(targets_.size(), 0);
-}
+void QuestionModule::disarmTargets() { armed_.end(); }
 
 int QuestionModule::targetIndex(const eng::ObjectPtr& object) const {
   if (!object) return -1;

@@ -7,6 +7,7 @@
 #include "classes/constants/fonts.h"
 #include "classes/steps/questions/QuestionScore.h"
 #include "engine/display.h"
+#include "engine/scope.h"
 
 namespace mirelune::questions {
 
@@ -40,15 +41,17 @@ class QuestionModule : public eng::Group {
 
   // Registers `onTouch` as the touch operation of each target (null ones are skipped); the
   // touches go on to what lies beneath. The view must outlive nothing: a removed view's
-  // targets are ignored.
+  // targets are ignored. Arming again replaces the earlier targets' listeners.
   void armTargets(std::vector<eng::ObjectPtr> targets, std::function<void(const eng::TouchEvent&)> onTouch);
+  // No target takes touches any more; the armed list stays for targetIndex.
   void disarmTargets();
   // The index in the armed list of the object a touch reached, or -1.
   int targetIndex(const eng::ObjectPtr& object) const;
 
  private:
   std::vector<eng::ObjectPtr> targets_;
-  std::vector<eng::ListenerId> targetListeners_;
+  // Owns the targets' listeners from arming to disarming.
+  eng::Scope armed_;
   Fifths scoreFifths_ = 0;
   int attempts_ = 0;
   bool solved_ = false;

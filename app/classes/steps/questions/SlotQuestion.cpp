@@ -104,14 +104,11 @@ void SlotQuestion::build() {
   insertPictures(PictureLayer::AboveGroups);
 
   startLockNext();
-  std::weak_ptr<SlotQuestion> weak = std::static_pointer_cast<SlotQuestion>(shared_from_this());
-  for (int i = 0; i < count; ++i) {
-    // Answers let the touch pass on to whatever lies beneath.
-    slots_[i].listener = slots_[i].control->addTouchListener([weak, i](eng::TouchEvent& e) {
-      if (auto self = weak.lock()) self->onControlTouch(i, e);
-      return false;
-    });
-  }
+  std::vector<eng::ObjectPtr> controls;
+  for (const auto& slot : slots_) controls.push_back(slot.control);
+  armTargets(std::move(controls), [this](const eng::TouchEvent& e) {
+    if (const int slot = targetIndex(e.target); slot >= 0) onControlTouch(slot, e);
+  });
 }
 
 void SlotQuestion::insertPictures(PictureLayer layer) {
@@ -163,13 +160,6 @@ void SlotQuestion::markRight(int slot) { setTextColor(*slots_[slot].text, kRight
 
 void SlotQuestion::showTick(int slot) {
   if (slots_[slot].tick) slots_[slot].tick->setAlpha(1);
-}
-
-void SlotQuestion::disarmAll() {
-  for (auto& s : slots_) {
-    if (s.listener) s.control->removeTouchListener(s.listener);
-    s.listener = 0;
-  }
 }
 
 }  // namespace mirelune::questions

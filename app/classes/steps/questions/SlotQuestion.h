@@ -39,8 +39,6 @@ class SlotQuestion : public QuestionModule {
   // Right-answer look: the slot's text turns green.
   void markRight(int slot);
   void showTick(int slot);
-  // No control takes taps any more.
-  void disarmAll();
   bool isRightSlot(int slot) const;
 
  private:
@@ -48,7 +46,6 @@ class SlotQuestion : public QuestionModule {
     std::shared_ptr<eng::Text> text;
     std::shared_ptr<eng::TwoFrameImage> control;
     std::shared_ptr<eng::Image> tick;
-    eng::ListenerId listener = 0;
     bool isOff = true;
   };
   void onControlTouch(int slot, const eng::TouchEvent& e);

@@ -13,7 +13,7 @@ void TwoRightQuestion::onRightTap(int slot) {
   markRight(slot);
   countAttempt();
   if (++rightFound_ < 2) return;
-  disarmAll();
+  disarmTargets();
   solve(scoreForAttempts(attempts() - 1));
 }
 
