@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
 #include "classes/pyruvate/test/PyruvateQuestionBank.h"
@@ -51,6 +52,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestKrebsScreen",
           .testTitle = "Mirelune: Krebs Cycle Test",
+          .questions = krebs_test::krebsBank,
       },
       {
           .number = 3,
