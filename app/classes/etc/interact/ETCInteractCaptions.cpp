@@ -142,8 +142,8 @@ const std::vector<std::string>& etcInteractCaptions() {
       "One FADH\u2082 has had only 6 H\u207a pumped, 4 by complex III and 2 by complex IV: "
       "its electrons skip complex I. Press the arrow.",
       // 35: the tally reads 12.
-      "Each glucose gives 2 FADH\u2082 in the matrix, and each gets 6 H\u207a pumped: "
-      "12 H\u207a in all. Press the arrow.",
+      "Each glucose gives 2 FADH\u2082, one per turn of the Krebs cycle, and each gets "
+      "6 H\u207a pumped: 12 H\u207a in all. Press the arrow.",
       // 36: NADH in the cytoplasm at the shuttle.
       kTapCytoplasmicNadh,
       // 37: passes at once.
@@ -209,8 +209,8 @@ const std::vector<std::string>& etcInteractCaptions() {
       "Each ATP uses about 4 H\u207a: about 3 turn the rotor and 1 brings in the phosphate. "
       "So 104 H\u207a make 104/4 = 26 ATP. Press the arrow.",
       // 62: +4.
-      "Add 4 ATP made by substrate-level phosphorylation: 2 in glycolysis and 2 in the "
-      "Krebs cycle. Press the arrow.",
+      "Another 4 ATP come from substrate-level phosphorylation: 2 in glycolysis and 2 (as "
+      "GTP) in the Krebs cycle. Press the arrow.",
       // 63: = 30 ATP.
       "So one glucose yields about 30 ATP, and 26 of them come from the electron transport "
       "chain and ATP synthase. Press the arrow.",

@@ -216,13 +216,13 @@ const std::vector<std::string>& etcLearnCaptions() {
       "Back to the whole chain: one glucose gets 104 H\u207a pumped, and ATP synthase "
       "needs about 4 H\u207a for each ATP.",
       // 79: 104/4.
-      "To count the ATP, divide the 104 H\u207a by the 4 H\u207a that each ATP needs.",
+      "So the 104 H\u207a are divided by the 4 H\u207a that each ATP needs.",
       // 80: = 26 ATP.
       "That gives 26 ATP, made by oxidative phosphorylation: the chain and ATP synthase "
       "working together.",
       // 81: +4.
-      "Add 4 ATP made by substrate-level phosphorylation: 2 in glycolysis and 2 (as GTP) "
-      "in the Krebs cycle.",
+      "Another 4 ATP come from substrate-level phosphorylation: 2 in glycolysis and 2 (as "
+      "GTP) in the Krebs cycle.",
       // 82: = 30 ATP.
       "In all, one glucose gives about 30 ATP, and most of them come from the electron "
       "transport chain.",
