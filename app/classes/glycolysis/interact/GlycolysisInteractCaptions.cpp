@@ -23,8 +23,8 @@ const std::vector<std::string>& glycolysisInteractCaptions() {
       "Drag the ATP into hexokinase: it gives the phosphate group that hexokinase adds to "
       "glucose.",
       // 6: ATP in hexokinase.
-      "Tap the ATP: hexokinase takes its last phosphate group, ready to move it onto "
-      "glucose.",
+      "Tap the ATP: hexokinase breaks the bond to its last phosphate group, to pass that "
+      "group on to glucose.",
       // 7: the phosphate is free; glucose's OH group is highlighted.
       "Drag the phosphate onto the highlighted OH group of glucose: it takes the place of "
       "the hydrogen atom there.",
@@ -50,7 +50,8 @@ const std::vector<std::string>& glycolysisInteractCaptions() {
       "Drag the ATP into PFK: it gives the second phosphate group, the second ATP that "
       "glycolysis invests.",
       // 15: ATP in PFK.
-      "Tap the ATP: PFK takes its last phosphate group, ready to move it onto F6P.",
+      "Tap the ATP: PFK breaks the bond to its last phosphate group, to pass that group "
+      "on to F6P.",
       // 16: the phosphate is free; F6P's oxygen is highlighted.
       "Drag the phosphate onto the highlighted oxygen of F6P, on carbon 1, to give the sugar "
       "its second phosphate group.",
@@ -66,11 +67,10 @@ const std::vector<std::string>& glycolysisInteractCaptions() {
       // 20: F1,6BP in aldolase.
       "Tap aldolase to split the six-carbon sugar between its third and fourth carbons.",
       // 21: DHAP and G3P in aldolase.
-      "Drag the dihydroxyacetone phosphate (DHAP) out of aldolase: it must be rearranged "
-      "into G3P before it can go on.",
+      "Drag the dihydroxyacetone phosphate (DHAP) out of aldolase: it must become "
+      "glyceraldehyde-3-phosphate (G3P) before going on.",
       // 22: G3P left in aldolase.
-      "Drag the glyceraldehyde-3-phosphate (G3P) out of aldolase: it can go straight on to "
-      "step 6.",
+      "Drag the G3P out of aldolase: unlike DHAP, it can go straight on to step 6.",
       // 23: triose phosphate isomerase; the first G3P waits.
       "Drag the DHAP into triose phosphate isomerase (TPI), the enzyme of step 5, which "
       "turns DHAP into G3P.",
@@ -84,13 +84,13 @@ const std::vector<std::string>& glycolysisInteractCaptions() {
       "which takes hydrogen from G3P.",
       // 27: G3P and NAD+ in the enzyme.
       "Tap the G3P so that the enzyme can pull off one of its hydrogen atoms: removing "
-      "hydrogen oxidizes G3P.",
+      "hydrogen oxidises G3P.",
       // 28: the hydrogen atom has come loose.
       "Drag the loose hydrogen atom onto the NAD\u207a, the electron carrier that accepts "
       "it.",
       // 29: close-up of a hydrogen atom.
-      "Tap the enlarged hydrogen atom to split it into a proton (H\u207a) and an electron, "
-      "which goes to NAD\u207a.",
+      "Tap the enlarged hydrogen atom to split it into a proton (H\u207a) and an "
+      "electron: NAD\u207a takes two electrons and one proton to become NADH.",
       // 30: NADH and H+ in the enzyme.
       "Drag the NADH and the H\u207a out of the enzyme: NADH carries its electrons on to "
       "the electron transport chain.",

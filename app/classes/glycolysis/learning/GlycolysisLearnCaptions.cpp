@@ -34,14 +34,16 @@ const std::vector<std::string>& glycolysisLearnCaptions() {
       "Step 2: G6P binds to phosphoglucose isomerase (PGI). An isomerase rearranges the "
       "atoms of a molecule without adding or removing any.",
       // 9: G6P becomes F6P.
-      "PGI turns G6P into fructose-6-phosphate (F6P): the six-membered ring of glucose "
-      "becomes the five-membered ring of fructose, made of the same atoms.",
+      "PGI turns G6P into fructose-6-phosphate (F6P): the ring opens, its C=O group "
+      "moves from carbon 1 to carbon 2, and it closes as the five-membered fructose "
+      "ring.",
       // 10: F6P moves aside, PGI fades.
       "F6P leaves the enzyme. In its new shape, carbon 1 sits outside the ring with a free "
       "OH group, ready for a second phosphate in step 3.",
       // 11: F6P and a second ATP enter phosphofructokinase.
-      "Step 3: F6P and a second ATP bind to phosphofructokinase (PFK). This is the committed "
-      "step of glycolysis, and the one the cell regulates most.",
+      "Step 3: F6P and a second ATP bind to phosphofructokinase (PFK). This committed "
+      "step is the one the cell regulates most: after it, the sugar can only go on to "
+      "pyruvate.",
       // 12: the phosphate moves onto F6P.
       "PFK moves a phosphate group from ATP onto F6P, making fructose-1,6-bisphosphate "
       "(F1,6BP): a sugar with a phosphate group at each end.",
@@ -64,23 +66,23 @@ const std::vector<std::string>& glycolysisLearnCaptions() {
       "TPI turns DHAP into G3P. One glucose has now given two G3P, so each of the five steps "
       "that follow happens twice for every glucose.",
       // 19: both G3P move to the left.
-      "The energy payoff phase begins. We follow one G3P through steps 6 to 10, while the "
-      "other waits above it for its turn.",
+      "The energy payoff phase begins. From here on, each reaction is shown for one G3P "
+      "first; then the other, waiting above it, goes through it too.",
       // 20: G3P and NAD+ enter the dehydrogenase.
       "Step 6: G3P and NAD\u207a, an electron carrier, bind to "
       "glyceraldehyde-3-phosphate dehydrogenase. A dehydrogenase takes hydrogen away from a "
       "molecule.",
       // 21: a hydrogen atom moves from G3P to NAD+.
-      "The enzyme removes a hydrogen atom from G3P and hands it to NAD\u207a. With the "
-      "hydrogen, G3P loses electrons.",
+      "The enzyme takes hydrogen from G3P and hands it to NAD\u207a. Each hydrogen atom "
+      "carries an electron, so G3P loses electrons.",
       // 22: the Reduced and Oxidized labels.
       "Losing electrons is called oxidation, and gaining them reduction. Here G3P is "
-      "oxidized, and NAD\u207a, which gains the electrons, is reduced.",
+      "oxidised, and NAD\u207a, which gains the electrons, is reduced.",
       // 23: close-up: the hydrogen splits, its electron joins NAD+, which becomes NADH.
       "Close up, a hydrogen atom is a proton (H\u207a) and an electron. From two hydrogens, "
       "NAD\u207a takes both electrons and one proton, becoming NADH; the other proton is set "
       "free as H\u207a.",
-      // 24: a free phosphate joins the oxidized G3P.
+      // 24: a free phosphate joins the oxidised G3P.
       "Energy from the oxidation joins an inorganic phosphate (Pi) to the molecule, with no "
       "ATP used. It is now 1,3-bisphosphoglycerate (1,3-BPG).",
       // 25: 1,3-BPG and NADH move away.
@@ -97,7 +99,8 @@ const std::vector<std::string>& glycolysisLearnCaptions() {
       "is an enzyme that moves phosphate groups.",
       // 29: the phosphate moves onto ADP; 3PG is left.
       "PGK moves a phosphate group from 1,3-BPG onto ADP, making ATP. What remains is "
-      "3-phosphoglycerate (3PG), which carries a negative charge.",
+      "3-phosphoglycerate (3PG); the oxygen left on its carbon 1 carries a negative "
+      "charge.",
       // 30: nothing moves.
       "Making ATP by moving a phosphate group straight from a substrate to ADP is called "
       "substrate-level phosphorylation. It needs no oxygen.",
@@ -131,8 +134,8 @@ const std::vector<std::string>& glycolysisLearnCaptions() {
       "Step 10: PEP and ADP bind to pyruvate kinase (PK). Like PGK, it is a kinase: it moves "
       "a phosphate group onto ADP.",
       // 41: the phosphate moves onto ADP; PEP gains a hydrogen and becomes pyruvate.
-      "PK moves the phosphate group from PEP onto ADP, making ATP. PEP also gains a "
-      "hydrogen and becomes pyruvate, a molecule with three carbons.",
+      "PK moves the phosphate group from PEP onto ADP, making ATP. The rest of PEP takes "
+      "up a proton (H\u207a) and becomes pyruvate, a molecule with three carbons.",
       // 42: pyruvate moves to the upper right.
       "Pyruvate is the end product of glycolysis. When oxygen is present, it enters the "
       "mitochondria; without oxygen, it is fermented in the cytoplasm.",

@@ -46,8 +46,8 @@ const std::vector<std::string>& krebsInteractCaptions() {
       "Tap the marked carboxyl group to split it off isocitrate as CO\u2082, leaving a "
       "molecule of five carbons.",
       // 14: NAD+ beside the enzyme.
-      "Drag the NAD\u207a into isocitrate dehydrogenase, below the isocitrate: it will take "
-      "a hydrogen and two electrons.",
+      "Drag the NAD\u207a into isocitrate dehydrogenase, below the isocitrate: it will "
+      "take a hydrogen with two electrons.",
       // 15: the hydrogen and its minus sign marked.
       "Drag the marked hydrogen and its minus sign, a hydride ion with two electrons, onto "
       "the NAD\u207a: this reduces it to NADH.",
@@ -61,8 +61,8 @@ const std::vector<std::string>& krebsInteractCaptions() {
       "Drag the \u03b1-ketoglutarate, the CoA and the NAD\u207a into \u03b1-ketoglutarate "
       "dehydrogenase, which makes the second CO\u2082 and NADH.",
       // 19: NAD+ beside the CoA.
-      "Tap the NAD\u207a to reduce it: it takes a hydrogen and two electrons in this oxidation "
-      "and becomes NADH.",
+      "Tap the NAD\u207a to reduce it: it takes a hydride ion, a hydrogen with two "
+      "electrons, and becomes NADH.",
       // 20: NADH and a spare proton.
       "Drag the NADH and the spare H\u207a out of the enzyme: the NADH carries its electrons "
       "to the electron transport chain.",
@@ -102,8 +102,8 @@ const std::vector<std::string>& krebsInteractCaptions() {
       "Drag the phosphate from the GTP onto the ADP: this makes ATP and gives back GDP, so "
       "the GTP counts as one ATP.",
       // 33: GDP and ATP.
-      "Drag the GDP and the ATP out of the enzyme: each turn of the cycle makes one GTP, "
-      "here passed on as ATP.",
+      "Drag the GDP and the ATP out of the enzyme: each turn makes one GTP, here passed "
+      "on as ATP; what remains is succinate.",
       // 34: the membrane with succinate dehydrogenase.
       "Drag the succinate into succinate dehydrogenase: this enzyme of the inner membrane "
       "is also complex II of the electron transport chain.",

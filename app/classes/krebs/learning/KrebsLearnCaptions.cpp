@@ -10,8 +10,8 @@ const std::vector<std::string>& krebsLearnCaptions() {
       "The Krebs cycle runs in the matrix of the mitochondrion. Each turn begins as the "
       "two-carbon acetyl group of acetyl-CoA enters the cycle.",
       // 2: zoom out, then in again on the second place of the ring.
-      "The acetyl group joins oxaloacetate, a four-carbon molecule. Eight reactions, each "
-      "run by its own enzyme, then turn the product back into oxaloacetate.",
+      "The acetyl group joins oxaloacetate, a four-carbon molecule. This and seven more "
+      "reactions, each run by its own enzyme, make oxaloacetate again.",
       // 3: citrate synthase; acetyl-CoA, oxaloacetate and water come in.
       "Reaction 1: acetyl-CoA, oxaloacetate and a water molecule enter citrate synthase, "
       "the first enzyme of the cycle.",
@@ -20,9 +20,10 @@ const std::vector<std::string>& krebsLearnCaptions() {
       "to carry another acetyl group.",
       // 5: acetyl and oxaloacetate become citrate.
       "The acetyl group joins the oxaloacetate: two carbons and four make citrate, with "
-      "six. Citrate gives the cycle its other name, the citric acid cycle.",
+      "six. In the enzyme this joining comes first; the water then frees the CoA.",
       // 6: citrate leaves the enzyme.
-      "Citrate leaves citrate synthase and moves on to the second enzyme of the cycle.",
+      "Citrate leaves citrate synthase for the second enzyme. Citrate gives the cycle "
+      "its other name, the citric acid cycle.",
       // 7: aconitase moves the OH group and the H atom.
       "Reaction 2: aconitase swaps an OH group and an H atom between two neighbouring "
       "carbons of citrate. The product, isocitrate, has the same atoms, rearranged.",
@@ -33,8 +34,8 @@ const std::vector<std::string>& krebsLearnCaptions() {
       "A carboxyl group leaves isocitrate as carbon dioxide (CO\u2082), so its six carbons "
       "become five. The CO\u2082 diffuses away and is breathed out.",
       // 10: NAD+ comes up from below.
-      "NAD\u207a arrives at the enzyme. This electron carrier takes hydrogen away from "
-      "isocitrate, which is oxidised.",
+      "NAD\u207a arrives. This electron carrier takes hydrogen from isocitrate, which is "
+      "oxidised; in the enzyme this oxidation comes first and lets the CO\u2082 go.",
       // 11: the hydrogen goes onto NAD+; NADH and H+ leave.
       "NAD\u207a takes a hydrogen with two electrons and is reduced to NADH; a proton (H\u207a) "
       "is set free. NADH carries the electrons to the electron transport chain.",
@@ -48,8 +49,9 @@ const std::vector<std::string>& krebsLearnCaptions() {
       "Again NAD\u207a takes a hydrogen with two electrons and becomes NADH, the second NADH "
       "of this turn; the spare proton leaves as H\u207a.",
       // 15: the carboxyl group breaks off as CO2.
-      "The carboxyl group at the end of \u03b1-ketoglutarate breaks away as CO\u2082: the "
-      "second and last CO\u2082 of this turn.",
+      "The carboxyl group at the end of \u03b1-ketoglutarate breaks away as CO\u2082, "
+      "the second and last of this turn; in the enzyme this comes before the NADH is "
+      "made.",
       // 16: the CO2 leaves.
       "The CO\u2082 leaves the enzyme. Of the five carbons of \u03b1-ketoglutarate, four "
       "remain.",
