@@ -2,10 +2,12 @@
 // learner would: taps and drags on what is shown and anywhere, presses cancelled, drags off
 // the edges, the back key on Android, suspend and resume, wall-clock jumps and waits.
 //
-//   random_input_runner DRIVER --seed N [--events N] [--size WxH] [--platform P]
+//   random_input_runner DRIVER --seed N [--events N] [--sizes WxH,...] [--platform P]
 //                       [--transcript FILE] [--require-screens A,B,...]
 //
-// The budget is --events, or MIRELUNE_RANDOM_EVENTS when that is set (for longer runs).
+// One run per window size, each with its own seed (N, N + 1, ...); the screens reached by
+// all the runs together must include every required screen. The budget per run is --events,
+// or MIRELUNE_RANDOM_EVENTS when that is set (for longer runs).
 // Fails on a crash or a sanitizer abort (the driver's exit), a command without an answer, an
 // error answer, a screen where no visible control changes anything for a long time, and a
 // required screen never reached. Every run prints its seed; a failing run keeps its command
@@ -38,7 +40,8 @@ struct Options {
   std::string driver;
   unsigned seed = 1;
   long events = 2000;
-  std::string size = "960x640";
+  std::vector<std::string> sizes = {"960x640"};
+  std::string size;
   std::string platform = "android";
   std::string transcript;
   std::vector<std::string> requiredScreens;
@@ -61,8 +64,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 // Controls that leave a section: a focused learner seldom touches them.
 bool leaves(const std::string& name) {
-  return name == "mainButton" || name == "buttonBack" || name == "exitHitArea" || name == "restartHitArea" ||
-         name == "infoHitArea";
+  return name == "mainButton" || name == "buttonBack";
 }
 
 // Controls that move a learner on are aimed at more often than the rest, so a run gets
@@ -71,7 +73,7 @@ int weightOf(const std::string& name) {
   static const std::map<std::string, int> weights = {
       {"nextArrow", 40},      {"endButton", 40},      {"continueButton", 30}, {"buttonLearning", 12},
       {"buttonInteract", 12}, {"buttonTest", 12},     {"mainButton", 6},      {"prevArrow", 4},
-      {"background", 1},      {"restartHitArea", 8},  {"infoHitArea", 2},     {"exitHitArea", 2},
+      {"background", 1},      {"restartHitArea", 30}, {"infoHitArea", 3},     {"exitHitArea", 3},
       {"buttonBack", 2},
   };
   auto it = weights.find(name);
@@ -109,10 +111,10 @@ class RandomRun {
     std::cout << "random input: " << sent_ << " commands, screens reached:";
     for (const auto& s : reached_) std::cout << " " << s;
     std::cout << std::endl;
-    for (const std::string& s : o_.requiredScreens)
-      if (!reached_.count(s)) return fail("never reached " + s);
     return 0;
   }
+
+  const std::set<std::string>& reached() const { return reached_; }
 
  private:
   int fail(const std::string& why) {
@@ -271,7 +273,7 @@ std::optional<Options> parse(int argc, char** argv) {
     auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : ""; };
     if (args[i] == "--seed") o.seed = static_cast<unsigned>(std::stoul(value()));
     else if (args[i] == "--events") o.events = std::stol(value());
-    else if (args[i] == "--size") o.size = value();
+    else if (args[i] == "--sizes") o.sizes = split(value(), ',');
     else if (args[i] == "--platform") o.platform = value();
     else if (args[i] == "--transcript") o.transcript = value();
     else if (args[i] == "--require-screens") o.requiredScreens = split(value(), ',');
@@ -288,9 +290,25 @@ std::optional<Options> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   auto o = parse(argc, argv);
   if (!o) {
-    std::cerr << "usage: random_input_runner DRIVER --seed N [--events N] [--size WxH] [--platform P]"
+    std::cerr << "usage: random_input_runner DRIVER --seed N [--events N] [--sizes WxH,...] [--platform P]"
                  " [--transcript FILE] [--require-screens A,B]\n";
     return 2;
   }
-  return RandomRun(*o).run();
+  std::set<std::string> reached;
+  for (std::size_t k = 0; k < o->sizes.size(); ++k) {
+    Options one = *o;
+    one.size = o->sizes[k];
+    one.seed = o->seed + static_cast<unsigned>(k);
+    if (!one.transcript.empty()) one.transcript += "." + one.size + ".drv";
+    RandomRun run(one);
+    if (run.run() != 0) return 1;
+    reached.insert(run.reached().begin(), run.reached().end());
+  }
+  int missing = 0;
+  for (const std::string& s : o->requiredScreens) {
+    if (reached.count(s)) continue;
+    std::cerr << "random input: no run reached " << s << "\n";
+    ++missing;
+  }
+  return missing == 0 ? 0 : 1;
 }
