@@ -18,7 +18,7 @@ const std::array<QuestionWords, 19>& questionWords() {
        {"1", "2", "3", "4"}},
       {"8. How many H\u207A does cytochrome oxidase pump for every pair of electrons it hands to oxygen?",
        {"1", "2", "3", "4"}},
-      {"9. Which of the two takes electrons from the other and carries them on in the membrane?", {}},
+      {"9. Which of these two takes electrons from the other and carries them on? Tap that one.", {}},
       {"10. Which of these two carriers pulls electrons more strongly? Tap it.", {}},
       {"11. Tap the mobile carrier which moves only one electron at a time.", {}},
       {"12. NADH made by the Krebs cycle in the matrix passes its two electrons to the chain. How many H\u207A "
