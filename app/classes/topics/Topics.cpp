@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "classes/etc/test/ETCQuestionBank.h"
+#include "classes/glycolysis/test/GlycolysisQuestionBank.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
@@ -43,6 +45,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestGlycolysisScreen",
           .testTitle = "Mirelune: Glycolysis Test",
+          .questions = glycolysis_test::glycolysisBank,
       },
       {
           .number = 2,
@@ -76,6 +79,7 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: ETC Test",
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
+          .questions = etc_test::etcBank,
       },
   });
   return rows;
