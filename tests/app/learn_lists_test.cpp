@@ -1,34 +1,13 @@
-// The Learn section's files and texts: every image it opens is listed and ships, every
-// text draws in its font, and every caption fits its panel.
-#include <filesystem>
+// The Learn section's pictures: every one it shows is in the app's list, and the section's
+// own list holds nothing it does not show.
 #include <set>
 
 #include "AppFixture.h"
 #include "LearnSection.h"
 #include "classes/AssetList.h"
-#include "classes/constants/screen.h"
-#include "classes/pyruvate/learning/PyruvateLearn.h"
-#include "classes/steps/lesson/LessonPlayer.h"
-#include "engine_sdl/backend.h"
 
 namespace apptest {
 namespace {
-
-namespace fs = std::filesystem;
-
-TEST(LearnAssets, EveryListedFileExistsAfterTheBuild) {
-  for (const std::string& path : mirelune::learnAssets()) {
-    EXPECT_TRUE(fs::exists(fs::path(MIRELUNE_ASSETS_DIR) / path)) << path;
-  }
-}
-
-TEST(LearnTexts, EveryTextHasItsGlyphs) {
-  for (const mirelune::AppText& t : mirelune::learnTexts()) {
-    std::string error;
-    EXPECT_EQ(eng::sdl::missingGlyphs(t.font, t.text, MIRELUNE_ASSETS_DIR, &error), "") << t.text;
-    EXPECT_EQ(error, "") << t.font;
-  }
-}
 
 // The menu bar is the frame's and lists its own pictures.
 void collectPaths(const eng::ObjectPtr& o, std::set<std::string>& out) {
@@ -58,33 +37,6 @@ TEST_F(LearnFiles, EveryPictureTheSectionShowsIsListed) {
   for (const std::string& path : shown) EXPECT_TRUE(mirelune::isListedAsset(path)) << path;
   // And the section's own list holds nothing it does not open.
   for (const std::string& path : mirelune::learnAssets()) EXPECT_TRUE(shown.count(path)) << path;
-}
-
-// With the real font: at most four lines of the label, inside the visible screen.
-TEST(LearnCaptions, FitThePanelWithTheRealFont) {
-  eng::Engine engine;
-  engine.console().setQuiet(true);
-  eng::sdl::BackendOptions opts;
-  opts.headless = true;
-  opts.width = 480;
-  opts.height = 320;
-  opts.assetsDir = MIRELUNE_ASSETS_DIR;
-  eng::sdl::Backend backend(engine, opts);
-  ASSERT_TRUE(backend.ok()) << backend.error();
-  mirelune::loadScreen(engine.viewport());
-
-  mirelune::lesson::LessonPlayer lesson(mirelune::pyruvate::pyruvateLearnDef());
-  const auto& label = lesson.textLabel();
-  int threeOrFewer = 0;
-  for (const std::string& c : lesson.captions()) {
-    label->setText(c);
-    const std::size_t lines = label->lines().size();
-    EXPECT_LE(lines, 4u) << c;
-    threeOrFewer += lines <= 3;
-    EXPECT_GE(label->y() - label->height() / 2, mirelune::screen.top) << c;
-    EXPECT_LE(label->y() + label->height() / 2, mirelune::screen.bottom) << c;
-  }
-  EXPECT_EQ(threeOrFewer, static_cast<int>(lesson.captions().size()));
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
-// The pyruvate oxidation questions: their forms, their layers, their texts in their boxes.
-#include <filesystem>
-
-#include "TestSection.h"
+// The pyruvate oxidation questions' own forms and layers; the rules every bank keeps are
+// checked for it with the other topics (topic_bank_checks_test.cpp).
 #include "classes/pyruvate/test/PyruvateQuestionBank.h"
 #include "classes/steps/questions/PictureAnswerQuestion.h"
 #include "classes/steps/questions/SlotQuestion.h"
-#include "engine_sdl/backend.h"
-#include "engine_sdl/fonts.h"
 #include "test_section_fixture.h"
 
 namespace testsection {
@@ -89,58 +85,6 @@ TEST_F(PyruvateBankTest, PicturesLieBeneathTheGroupsAndTakeNoTaps) {
       EXPECT_EQ(q->children()[0]->name, "enzymeComplex") << number;
     }
     q->removeSelf();
-  }
-}
-
-// With the real fonts: every question fits its box and no answer runs off the screen.
-TEST_F(PyruvateBankTest, TextsFitTheirBoxes) {
-  eng::sdl::Fonts fonts(std::string(MIRELUNE_ASSETS_DIR) + "fonts/", [](const std::string&) {});
-  eng::sdl::TtfTextMetrics metrics(fonts);
-  engine.services().metrics = &metrics;
-  for (int number = 1; number <= static_cast<int>(pyruvate_test::pyruvateBank().size()); ++number) {
-    auto q = make(number);
-    const auto& box = q->desc().question;
-    const auto& text = *q->questionText();
-    EXPECT_LE(text.lineHeight() * static_cast<double>(text.lines().size()), box.boxHeight + 1e-9)
-        << text.text() << " wraps to " << text.lines().size() << " lines";
-    for (int slot = 0; slot < q->slotCount(); ++slot) {
-      const auto& a = *q->answerText(slot);
-      if (a.text().empty()) continue;
-      if (a.isWrapped()) {
-        EXPECT_LE(a.lineHeight() * static_cast<double>(a.lines().size()), a.height()) << a.text();
-      }
-      EXPECT_LE(a.contentBounds().right(), 480) << a.text();
-    }
-    q->removeSelf();
-  }
-}
-
-TEST(TestSectionTexts, EveryTextHasItsGlyphs) {
-  for (const AppText& t : testSectionTexts()) {
-    std::string error;
-    EXPECT_EQ(eng::sdl::missingGlyphs(t.font, t.text, MIRELUNE_ASSETS_DIR, &error), "") << t.text;
-    EXPECT_EQ(error, "") << t.font;
-  }
-}
-
-TEST(TestSectionAssets, EveryListedFileExistsAfterTheBuild) {
-  for (const std::string& path : testSectionAssets())
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MIRELUNE_ASSETS_DIR) / path)) << path;
-}
-
-// Builds and answers every pyruvate question; every file opened must be in the section's list.
-TEST_F(PyruvateBankTest, EveryFileTheQuestionsOpenIsListed) {
-  for (int number = 1; number <= static_cast<int>(pyruvate_test::pyruvateBank().size()); ++number) {
-    auto q = make(number);
-    for (int slot = 0; slot < q->slotCount(); ++slot) tap(q->answerControl(slot));
-    q->removeSelf();
-  }
-  const auto& listed = testSectionAssets();
-  const std::string prefix = "Asset not listed: ";
-  for (const auto& line : engine.console().all()) {
-    if (line.text.rfind(prefix, 0) != 0) continue;
-    const std::string path = line.text.substr(prefix.size());
-    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
   }
 }
 
