@@ -145,8 +145,19 @@ TEST_P(BankChecks, TextsFitTheirBoxes) {
     if (auto s = std::dynamic_pointer_cast<SlotQuestion>(q)) {
       const auto& box = s->desc().question;
       const auto& text = *s->questionText();
-      EXPECT_LE(text.lineHeight() * static_cast<double>(text.lines().size()), box.boxHeight + 1e-9)
-          << text.text() << " wraps to " << text.lines().size() << " lines";
+      if (box.boxHeight > 0) {
+        EXPECT_LE(text.lineHeight() * static_cast<double>(text.lines().size()), box.boxHeight + 1e-9)
+            << text.text() << " wraps to " << text.lines().size() << " lines";
+      } else {
+        // No fixed box: the text grows with its lines, and must stay on screen and above the
+        // answers.
+        const eng::Rect t = text.contentBounds();
+        EXPECT_GE(t.y, mirelune::screen.top) << text.text();
+        for (int slot = 0; slot < s->slotCount(); ++slot) {
+          const auto& a = *s->answerText(slot);
+          if (!a.text().empty()) EXPECT_LE(t.bottom(), a.contentBounds().y) << text.text();
+        }
+      }
       for (int slot = 0; slot < s->slotCount(); ++slot) {
         const auto& a = *s->answerText(slot);
         if (a.text().empty()) continue;

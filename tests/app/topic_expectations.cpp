@@ -146,6 +146,22 @@ BankExpectations pyruvateBank() {
   return {{{"A"}, {"B"}, {"C"}, {"D"}, {"picture 2"}, {"D"}, {"A"}, {"B"}, {"B"}, {"B"}, {"D"}}};
 }
 
+// As the banks' tables print them.
+BankExpectations glycolysisBank() {
+  return {{{"C"}, {"A"}, {"C"}, {"picture 1", "picture 2"}, {"E"}, {"picture 2"}, {"A"}, {"D"}, {"B"}, {"A"},
+           {"B"}, {"B"}, {"A"}, {"D"}}};
+}
+
+BankExpectations krebsBank() {
+  return {{{"B"}, {"A"}, {"picture 5"}, {"B"}, {"C"}, {"D"}, {"C"}, {"B"}, {"picture 2"}, {"D"}, {"C"},
+           {"picture 2"}, {"A"}, {"C"}, {"A"}, {"A"}, {"A"}, {"picture 5"}, {"A"}}};
+}
+
+BankExpectations etcBank() {
+  return {{{"A"}, {"A"}, {"zone 1"}, {"zone 8"}, {"D"}, {"A"}, {"D"}, {"B"}, {"picture 2"}, {"zone 5"},
+           {"zone 5"}, {"B"}, {"A"}, {"A"}, {"C"}, {"zone 3"}, {"D"}, {"B"}, {"D"}}};
+}
+
 const std::map<int, LessonExpectations>& lessons() {
   static const std::map<int, LessonExpectations> all = {{3, pyruvateLesson()}};
   return all;
@@ -155,7 +171,8 @@ const std::map<int, ExerciseExpectations>& exercises() {
   return all;
 }
 const std::map<int, BankExpectations>& banks() {
-  static const std::map<int, BankExpectations> all = {{3, pyruvateBank()}};
+  static const std::map<int, BankExpectations> all = {
+      {1, glycolysisBank()}, {2, krebsBank()}, {3, pyruvateBank()}, {4, etcBank()}};
   return all;
 }
 
