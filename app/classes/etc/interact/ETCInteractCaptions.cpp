@@ -206,8 +206,8 @@ const std::vector<std::string>& etcInteractCaptions() {
       // 60: back in the membrane, the tally of 104.
       kTotal,
       // 61: 104/4 = 26 ATP.
-      "Each ATP uses about 4 H\u207a: about 3 turn the rotor and 1 brings in the phosphate. "
-      "So 104 H\u207a make 104/4 = 26 ATP. Press the arrow.",
+      "Each ATP uses about 4 H\u207a: here all 4 turned the rotor, but in the cell about 3 do "
+      "and 1 brings in the phosphate. So 104/4 = 26 ATP. Press the arrow.",
       // 62: +4.
       "Another 4 ATP come from substrate-level phosphorylation: 2 in glycolysis and 2 (as "
       "GTP) in the Krebs cycle. Press the arrow.",

@@ -8,8 +8,9 @@ namespace mirelune::etc {
 const std::vector<std::string>& etcLearnCaptions() {
   static const std::vector<std::string> captions = {
       // 1: the membrane with its complexes, CoQ, cyt c and ATP synthase.
-      "The electron transport chain lies in the inner mitochondrial membrane, where the "
-      "electrons of NADH and FADH\u2082 are used to make most of the cell\u2019s ATP.",
+      "The electron transport chain lies in the inner mitochondrial membrane, between "
+      "the matrix (below) and the intermembrane space (above). With ATP synthase it "
+      "makes most of the cell\u2019s ATP.",
       // 2: the six components are labelled one by one.
       "The chain has six parts: four protein complexes set in the membrane and two mobile "
       "carriers, ubiquinone (CoQ) and cytochrome c (cyt c).",
@@ -20,14 +21,15 @@ const std::vector<std::string>& etcLearnCaptions() {
       "CoQ carries electrons within the membrane from complexes I and II to complex III; "
       "cyt c carries them on from complex III to complex IV.",
       // 5: the ATP synthase label.
-      "At the right end is ATP synthase. It lets H\u207a flow back into the matrix and uses "
-      "their energy to make ATP from ADP and Pi.",
+      "At the right end is ATP synthase. It lets H\u207a flow back into the matrix and "
+      "uses their energy to make ATP from ADP and phosphate (Pi).",
       // 6: the shuttle label.
       "At the top left is the glycerol-3-phosphate shuttle, which brings the electrons of "
       "NADH made in the cytoplasm into the chain.",
       // 7: the cytoplasmic NADH, the FADH2 and the matrix NADH appear.
       "Earlier stages have loaded electrons onto carriers: NADH from glycolysis in the "
-      "cytoplasm, and FADH\u2082 and NADH from the Krebs cycle and pyruvate oxidation.",
+      "cytoplasm, FADH\u2082 from the Krebs cycle, and NADH from pyruvate oxidation and "
+      "the Krebs cycle.",
       // 8: 2 cytoplasmic NADH.
       "Glycolysis makes 2 NADH per glucose in the cytoplasm. NADH cannot cross the inner "
       "membrane, so a shuttle passes on its electrons.",
@@ -51,8 +53,8 @@ const std::vector<std::string>& etcLearnCaptions() {
       "NAD\u207a goes back into the matrix, where pyruvate oxidation and the Krebs cycle "
       "reduce it to NADH again.",
       // 16: the electronegativity scale over the numbered components.
-      "The scale shows how strongly each carrier pulls electrons. The pull grows along the "
-      "chain, from NADH through CoQ and cyt c to oxygen.",
+      "The scale shows how strongly each part pulls electrons. The pull rises in the "
+      "order numbered, 1 to 6, so electrons flow from NADH along the chain to oxygen.",
       // 17: the scale goes.
       "Electrons move on to the carrier that pulls them more strongly, giving up energy at "
       "each step. The complexes use that energy to pump H\u207a.",
@@ -83,7 +85,8 @@ const std::vector<std::string>& etcLearnCaptions() {
       "Oxygen, the final electron acceptor, binds to complex IV. The single oxygen atom "
       "shown is half of an O\u2082 molecule.",
       // 27: two H+ join the oxygen.
-      "Two H\u207a from the matrix join the oxygen at the active site of complex IV.",
+      "Four H\u207a come from the matrix: two join the oxygen at the active site of "
+      "complex IV, and complex IV will pump the other two.",
       // 28: water forms and leaves.
       "Complex IV gives the two electrons to oxygen, which takes up the two H\u207a and "
       "becomes water: \u00bd O\u2082 + 2 H\u207a + 2 e\u207b to H\u2082O.",
@@ -146,8 +149,8 @@ const std::vector<std::string>& etcLearnCaptions() {
       "An NADH from glycolysis reaches the glycerol-3-phosphate shuttle, which carries its "
       "electrons on to the chain.",
       // 52: NADH becomes NAD+; its electrons enter the shuttle.
-      "NADH hands its two electrons to the shuttle and becomes NAD\u207a again, which "
-      "glycolysis needs to keep running.",
+      "NADH becomes NAD\u207a again, which glycolysis needs. Its two electrons go into "
+      "the shuttle, which carries them to the inner membrane as glycerol-3-phosphate.",
       // 53: the shuttle's FAD becomes FADH2 and passes the electrons to CoQ.
       "Glycerol-3-phosphate dehydrogenase, on the outer face of the inner membrane, takes "
       "the electrons on its FAD, making FADH\u2082, and hands them straight to CoQ.",
@@ -186,8 +189,8 @@ const std::vector<std::string>& etcLearnCaptions() {
       "H\u207a are crowded in the intermembrane space, and the matrix side is more "
       "negative, so they are driven back towards the matrix.",
       // 68: nothing moves.
-      "The inner membrane does not let H\u207a through, so their only way back into the "
-      "matrix is through ATP synthase.",
+      "The inner membrane lets almost no H\u207a through, so their main way back into "
+      "the matrix is through ATP synthase.",
       // 69: nothing moves.
       "ATP synthase has a rotor in the membrane, turned by the H\u207a that flow through "
       "it, and a head in the matrix where ATP is made.",
@@ -210,8 +213,9 @@ const std::vector<std::string>& etcLearnCaptions() {
       "More H\u207a flow through and keep the rotor turning, until the active site joins "
       "the phosphate to ADP: ATP is made.",
       // 77: the new ATP leaves.
-      "The new ATP leaves the enzyme. Each ATP uses about 4 H\u207a: about 3 turn the "
-      "rotor, and 1 brings the phosphate into the matrix.",
+      "The new ATP leaves the enzyme. Each ATP costs about 4 H\u207a: here all 4 turn "
+      "the rotor, but in the cell about 3 do, and 1 brings the phosphate into the "
+      "matrix.",
       // 78: back to the membrane and the tally of 104.
       "Back to the whole chain: one glucose gets 104 H\u207a pumped, and ATP synthase "
       "needs about 4 H\u207a for each ATP.",
@@ -224,8 +228,8 @@ const std::vector<std::string>& etcLearnCaptions() {
       "Another 4 ATP come from substrate-level phosphorylation: 2 in glycolysis and 2 (as "
       "GTP) in the Krebs cycle.",
       // 82: = 30 ATP.
-      "In all, one glucose gives about 30 ATP, and most of them come from the electron "
-      "transport chain.",
+      "In all, one glucose gives about 30 ATP, and 26 of them come from the electron "
+      "transport chain working with ATP synthase.",
       // 83: the end button.
       "About 30 ATP is an average: heart and liver cells, which use the malate-aspartate "
       "shuttle, make about 32, and H\u207a leaking back through the membrane lowers the "

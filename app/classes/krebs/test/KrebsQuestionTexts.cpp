@@ -4,7 +4,7 @@ namespace mirelune::krebs_test {
 
 // Questions 15 and 17 ask the same of NADH and of FADH2, so they share their answers.
 static const std::vector<std::string> kCarrierFates = {
-    "It passes electrons to the ETC", "It makes ATP from ADP and Pi by itself", "It is stored in the cell",
+    "It feeds the electron transport chain", "It makes ATP from ADP and Pi by itself", "It is stored in the cell",
     "It leaves the cell as waste"};
 
 const std::array<QuestionWords, 19>& questionWords() {
@@ -27,7 +27,7 @@ const std::array<QuestionWords, 19>& questionWords() {
       {"10. What kind of molecule is FAD?", {"Enzyme", "Transport protein", "Vitamin", "Coenzyme"}},
       {"11. How many hydrogen atoms does FAD take up from succinate?", {"1", "3", "2", "4"}},
       {"12. Fumarase turns fumarate to malate. What does it add? Tap it.", {}},
-      {"13. In the last step, malate dehydrogenase oxidises malate to oxaloacetate. Why is this step so crucial?",
+      {"13. Malate dehydrogenase oxidises malate in the last step. Why does the whole cycle depend on this step?",
        {"It regenerates oxaloacetate", "It oxidises acetyl-CoA", "It makes the cycle's single ATP",
         "It adds water to fumarate"}},
       {"14. How many NADH does the Krebs cycle make from one glucose, counting its two turns?", {"3", "2", "6", "8"}},
