@@ -15,7 +15,7 @@ const QuestionWords& words(int number) { return questionWords().at(static_cast<s
 // ATP drawn as the ADP picture with a third phosphate and its bond on the right, beneath
 // the groups. The ADP picture draws its two phosphates on its middle line, so the third
 // goes on that line too (20 lower it would hang off the chain).
-constexpr double kPhosphateLine = 0;
+constexpr double kPhosphateLine = 20;
 
 PictureGroup atpPicture(At centre) {
   const std::vector<PicturePart> parts = {
