@@ -2,9 +2,13 @@
 // starts 200 ms after the build; a forward step's stage at n starts n units after it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "classes/steps/StepTableError.h"
 #include "classes/steps/interact/ExerciseFields.h"
 #include "interact_player_fixture.h"
 
@@ -188,6 +192,92 @@ TEST_F(ExerciseVocabulary, AsStepRepeatsARowWithStandInsLater) {
   EXPECT_EQ(obj(Fx::D)->x(), 400);
   runToExactly(start2 + 1500);
   EXPECT_EQ(obj(Fx::D)->x(), 420);
+}
+
+TEST_F(ExerciseVocabulary, TheLessonsMovesPosesAndFlashesPlayInExercisesToo) {
+  build([](Steps<Fx>& s) {
+    s.tap(1, Fx::A)
+        .at(1).moveX(Fx::A, 400).moveY(Fx::B, 10).moveToKeyframeOf(Fx::C, Fx::D, 2)
+        .at(2).moveXToKeyframe(Fx::A, 3).pose(2, -100, std::nullopt)
+        .at(3).flash(FxList{Fx::F1}, FxList{Fx::D})
+        .arm(6);
+  });
+  runToExactly(at(2));
+  EXPECT_EQ(obj(Fx::A)->x(), 400);
+  EXPECT_EQ(obj(Fx::A)->y(), 100);  // y untouched
+  EXPECT_EQ(obj(Fx::B)->x(), 50);
+  EXPECT_EQ(obj(Fx::B)->y(), 10);
+  EXPECT_EQ(obj(Fx::C)->x(), 420);  // D's keyframe 2
+  EXPECT_EQ(obj(Fx::C)->y(), 220);
+  runToExactly(at(3));
+  EXPECT_EQ(obj(Fx::A)->x(), 300);  // x of its own keyframe 3
+  EXPECT_EQ(obj(Fx::A)->y(), 100);
+  const auto& g = player->group();
+  EXPECT_EQ(g->xScale(), 2);
+  EXPECT_EQ(g->x(), -100);
+  EXPECT_EQ(g->y(), 0);  // a pose that names no y keeps it
+  runToExactly(at(4));
+  EXPECT_EQ(alphaOf(Fx::F1), 1);
+  EXPECT_EQ(alphaOf(Fx::D), 0);
+  runToExactly(at(6));
+  EXPECT_EQ(alphaOf(Fx::F1), 0);
+  EXPECT_EQ(alphaOf(Fx::D), 1);
+}
+
+// "As step n" repeats forward step n and "as the way back to step n" that way back,
+// whichever table the repeating row is in; a way back keeps its own step's interaction.
+TEST(ExerciseBuilder, AsStepRepeatsAForwardStepAndAsWayBackAWayBackFromEitherTable) {
+  using enum Fx;
+  Steps<Fx> s;
+  s.drag(1, {.object = A}).at(1).in(B).swap({{C, 2}}).arm(2);
+  s.back(1).at(0).out(D).arm(1);
+  s.tap(2, C).asStep(1, {{C, D}}, 1).asWayBack(1).arm(3);
+  s.back(2).asStep(1).asWayBack(1, {{D, A}}).arm(1);
+  const StepTable t = s.take();
+  for (const StepRow* row : {&t.forward.at(2), &t.backward.at(2)}) {
+    ASSERT_EQ(row->actions.size(), 3u);
+    EXPECT_EQ(row->actions[0].step.alpha, 1);  // forward step 1's fade-in
+    EXPECT_EQ(row->actions[1].kind, Action::Kind::HideMoveShow);
+    EXPECT_EQ(row->actions[2].step.alpha, 0);  // the way back's fade-out
+  }
+  const auto id = [](Fx f) { return std::vector<int>{static_cast<int>(f)}; };
+  EXPECT_EQ(t.forward.at(2).actions[1].pairs.at(0).first, id(D));  // stand-ins in swaps too
+  EXPECT_EQ(t.forward.at(2).actions[1].step.from, 2);
+  EXPECT_EQ(t.forward.at(2).interaction.object, static_cast<int>(C));
+  EXPECT_EQ(t.backward.at(2).actions[2].step.objects, id(A));
+  EXPECT_EQ(t.backward.at(2).kind, StepKind::Tap);
+}
+
+TEST(ExerciseBuilder, ARowThatRepeatsNoWrittenRowIsRefusedByName) {
+  using enum Fx;
+  struct Case {
+    std::function<void(Steps<Fx>&)> write;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {[](Steps<Fx>& s) { s.tap(14, A).asStep(12); },
+       "forward step 14 repeats forward step 12, which is not written before it"},
+      {[](Steps<Fx>& s) {
+         s.back(12).at(0).out(A).arm(1);
+         s.back(13).asStep(12);
+       },
+       "way back to step 13 repeats forward step 12, which is not written before it"},
+      {[](Steps<Fx>& s) {
+         s.info(12).arm(1);
+         s.back(13).asWayBack(12);
+       },
+       "way back to step 13 repeats the way back to step 12, which is not written before it"},
+      {[](Steps<Fx>& s) { s.back(3).at(0).out(A).asWayBack(3); }, "way back to step 3 repeats itself"},
+  };
+  for (const Case& c : cases) {
+    Steps<Fx> steps;
+    try {
+      c.write(steps);
+      ADD_FAILURE() << "accepted: " << c.error;
+    } catch (const mirelune::StepTableError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+  }
 }
 
 }  // namespace

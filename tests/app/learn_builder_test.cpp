@@ -1,8 +1,12 @@
 // The step vocabulary of the lesson player, each form on a small fixture lesson.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "classes/constants/screen.h"
 #include "classes/interface/ObjectData.h"
+#include "classes/steps/StepTableError.h"
 #include "classes/steps/lesson/LessonPlayer.h"
 #include "classes/steps/lesson/StepBuilder.h"
 #include "learn_fixture.h"
@@ -316,6 +320,61 @@ TEST_F(Vocabulary, AsStepRepeatsARowWithStandInsAndLater) {
   EXPECT_EQ(later[1].from, 3);
   EXPECT_EQ(later[2].text, TITLEREMOVE);
   EXPECT_EQ(t.forward.at(58).unlock, 4);
+}
+
+// "As step n" repeats forward step n and "as branch n" the way back to step n, whichever
+// table the repeating row is in.
+TEST_F(Vocabulary, AsStepRepeatsAForwardStepAndAsWayBackAWayBackFromEitherTable) {
+  using enum Fx;
+  Steps<Fx> steps;
+  steps.forward(21).at(1).in(A).unlock(2);
+  steps.back(21).at(0.4).out(B).unlock(1.4);
+  steps.forward(40).asStep(21).asWayBack(21).unlock(2);
+  steps.back(40).asStep(21, {{A, C}}).asWayBack(21, {{B, C}}, 1).unlock(2.4);
+  const StepTable& t = steps.table();
+  for (const StepRow* row : {&t.forward.at(40), &t.backward.at(40)}) {
+    ASSERT_EQ(row->actions.size(), 2u);
+    EXPECT_EQ(row->actions[0].alpha, 1);  // forward step 21's fade-in
+    EXPECT_EQ(row->actions[0].from, 1);
+    EXPECT_EQ(row->actions[1].alpha, 0);  // the way back's fade-out
+  }
+  EXPECT_EQ(t.forward.at(40).actions[0].objects, std::vector<int>{static_cast<int>(A)});
+  EXPECT_EQ(t.forward.at(40).actions[1].objects, std::vector<int>{static_cast<int>(B)});
+  EXPECT_EQ(t.backward.at(40).actions[0].objects, std::vector<int>{static_cast<int>(C)});
+  EXPECT_EQ(t.backward.at(40).actions[1].objects, std::vector<int>{static_cast<int>(C)});
+  EXPECT_EQ(t.backward.at(40).actions[1].from, 1.4);
+}
+
+TEST(LessonBuilder, ARowThatRepeatsNoWrittenRowIsRefusedByName) {
+  using enum Fx;
+  struct Case {
+    std::function<void(Steps<Fx>&)> write;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {[](Steps<Fx>& s) { s.forward(40).asStep(21); },
+       "forward step 40 repeats forward step 21, which is not written before it"},
+      {[](Steps<Fx>& s) {
+         s.back(21).at(0.4).out(A).unlock(1.4);
+         s.back(40).asStep(21);
+       },
+       "way back to step 40 repeats forward step 21, which is not written before it"},
+      {[](Steps<Fx>& s) {
+         s.forward(21).unlock(1);
+         s.back(40).asWayBack(21);
+       },
+       "way back to step 40 repeats the way back to step 21, which is not written before it"},
+      {[](Steps<Fx>& s) { s.forward(5).at(1).in(A).asStep(5); }, "forward step 5 repeats itself"},
+  };
+  for (const Case& c : cases) {
+    Steps<Fx> steps;
+    try {
+      c.write(steps);
+      ADD_FAILURE() << "accepted: " << c.error;
+    } catch (const mirelune::StepTableError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+  }
 }
 
 TEST_F(Vocabulary, ListsAndRangesNameTheirMembersInOrder) {

@@ -1,17 +1,13 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 
+#include "classes/steps/StepTableError.h"
 #include "classes/steps/interact/ExerciseTable.h"
 #include "classes/steps/lesson/LessonDef.h"
 
 // A step row that states no unlock or arming time is a slip in a table, never something to
 // guess at: the table is refused when it is built, naming the topic, the section and the row.
 namespace mirelune {
-
-struct StepTableError : std::logic_error {
-  using std::logic_error::logic_error;
-};
 
 // Throws StepTableError at the first row without its time ("Pyruvate oxidation lesson:
 // forward step 7 states no unlock time").

@@ -21,8 +21,7 @@ ExercisePlayer::ExercisePlayer(ExerciseDef def)
 ExercisePlayer::~ExercisePlayer() { scope_.end(); }
 
 std::string ExercisePlayer::caption(int step) const {
-  if (step < 1 || static_cast<std::size_t>(step) > def_.captions.size()) return "";
-  return def_.captions[static_cast<std::size_t>(step - 1)];
+  return stages::captionOf(def_.captions, step);
 }
 
 void ExercisePlayer::showStep() {
@@ -174,23 +173,6 @@ void ExercisePlayer::skipToStep(int n) {
         }
       },
       firings, scope_.ref());
-}
-
-void ExercisePlayer::dispatch(const char* name) {
-  eng::Event e;
-  e.name = name;
-  e.target = group_;
-  engine_.events().dispatch(std::move(e));
-}
-
-// Timers of the exercise end with it and with its group.
-void ExercisePlayer::later(double delayMs, std::function<void()> fn) {
-  engine_.timers().after(
-      delayMs,
-      [this, f = std::move(fn)] {
-        if (!group_->isRemoved()) f();
-      },
-      scope_.ref());
 }
 
 }  // namespace mirelune::interact

@@ -9,6 +9,7 @@
 #include "classes/steps/interact/ExerciseTable.h"
 #include "classes/steps/lesson/SceneTable.h"
 #include "classes/steps/lesson/StepModule.h"
+#include "classes/steps/stages/StageRunner.h"
 #include "engine/scope.h"
 
 namespace eng {
@@ -25,7 +26,7 @@ namespace mirelune::interact {
 class ExercisePlayer : public StepModule, private ExerciseHooks {
  public:
   static constexpr double kStepTime = 500;
-  static constexpr double kTextLabelWidth = 370;
+  static constexpr double kTextLabelWidth = stages::kCaptionWidth;
   static constexpr double kSkipInterval = 50;
 
   explicit ExercisePlayer(ExerciseDef def);
@@ -55,9 +56,9 @@ class ExercisePlayer : public StepModule, private ExerciseHooks {
   double stepTime() const { return kStepTime; }
   const ExerciseDef& def() const { return def_; }
   const std::shared_ptr<eng::Text>& pageNumber() const { return pageNumber_; }
-  // A scene object by its id; null for an unknown id.
-  eng::ObjectPtr object(int id) const;
-  lesson::Pt labelHome() const { return home_; }
+  // A scene object by its id; the exercise's group for kModuleGroup; null for an unknown id.
+  eng::ObjectPtr object(int id) const { return stages_.object(id); }
+  lesson::Pt labelHome() const { return stages_.caption().home; }
 
  private:
   // ExerciseHooks
@@ -75,25 +76,19 @@ class ExercisePlayer : public StepModule, private ExerciseHooks {
   void arm(int step, double time, const Interaction& in, StepKind kind);
   ObjectList companions(const CompanionRef& ref, const eng::ObjectPtr& leader) const;
   void runActions(const std::vector<Action>& actions, double time);
-  void runNow(const Action& a, double time);
-  void runLater(const Action& a, double time);
-  void runInstant(const Action& a, double time);
-  void tween(const Action& a, double delay, double length) const;
-  std::vector<eng::ObjectPtr> objectsOf(const std::vector<int>& ids) const;
-  void moveLabelTo(int key, double time);
-  void dispatch(const char* name);
-  void later(double delayMs, std::function<void()> fn);
+  std::vector<eng::ObjectPtr> objectsOf(const std::vector<int>& ids) const { return stages_.objectsOf(ids); }
+  void dispatch(const char* name) const { stages_.dispatch(name); }
+  void later(double delayMs, std::function<void()> fn) { stages_.later(delayMs, std::move(fn)); }
 
   eng::Engine& engine_;
   ExerciseDef def_;
   std::shared_ptr<eng::Group> group_;
   std::shared_ptr<eng::Text> textLabel_;
   std::shared_ptr<eng::Text> pageNumber_;
-  std::vector<eng::ObjectPtr> objects_;  // by id
-  lesson::Pt home_;
   int currentStep_ = 0;
   int moveCounter_ = 0;
   eng::Scope scope_;
+  stages::StageRunner stages_{scope_.ref()};
   DragTapEngine dragTap_;
 };
 

@@ -1,12 +1,8 @@
 // Building an exercise's scene from its tables.
 
-#include "classes/constants/screen.h"
-#include "classes/interface/GlobalFn.h"
 #include "classes/steps/interact/ExerciseFields.h"
 #include "classes/steps/interact/ExercisePlayer.h"
-#include "classes/steps/lesson/LessonDef.h"
-#include "classes/steps/lesson/SceneObjects.h"
-#include "engine/engine.h"
+#include "engine/viewport.h"
 
 namespace mirelune::interact {
 
@@ -17,45 +13,28 @@ constexpr double kLabelUpY = 0.1 * eng::kContentHeight;
 void ExercisePlayer::build() {
   group_ = eng::Group::create();
   group_->name = "exercise";
-
-  const lesson::MadeScene made = lesson::makeScene(def_.scene, def_.config.labelSize);
-  objects_ = made.byId;
-  pageNumber_ = made.pageNumber;
+  pageNumber_ = stages_.build(group_, def_.scene, def_.config.labelSize);
   makeLabel();
-
-  lesson::insertInTableOrder(made, *group_);
-  // Every object at its keyframe 1, or at its fixed place.
-  for (const auto& [d, o] : made.inOrder) {
-    if (d->fixedAt) {
-      o->moveTo(d->fixedAt->x, d->fixedAt->y);
-      continue;
-    }
-    const Keyframes& k = o->ext<Keyframes>();
-    if (auto x = k.xt.find(1); x != k.xt.end()) o->setX(x->second);
-    if (auto y = k.yt.find(1); y != k.yt.end()) o->setY(y->second);
-  }
   fillTargets();
 }
 
-// The instruction: its home is worked out once, from instruction 1.
+// The instruction: its home is worked out once, from instruction 1. Where the exercise
+// gives it keyframes, its moves go to them: up to keyframe 2, home to keyframe 1.
 void ExercisePlayer::makeLabel() {
-  eng::TextOptions opts;
-  opts.font = lesson::kCaptionFont;
-  opts.size = def_.config.labelFontSize;
-  opts.width = kTextLabelWidth;
-  opts.embossed = def_.config.embossed;
-  opts.align = eng::TextAlign::Center;
-  textLabel_ = eng::Text::create(opts);
-  textLabel_->name = "textLabel";
-  textLabel_->ext<Keyframes>();
-  textLabel_->setText(caption(1));
-  home_ = {screen.centerX, screen.bottom - textLabel_->height() / 2 - def_.config.labelHomeOffset};
-  if (def_.config.labelKeyframes) {
-    setPos(textLabel_, 1, home_.x, home_.y);
-    setPos(textLabel_, 2, home_.x, kLabelUpY);
+  const ExerciseConfig& c = def_.config;
+  stages::CaptionStyle style;
+  style.fontSize = c.labelFontSize;
+  style.embossed = c.embossed;
+  style.homeOffset = c.labelHomeOffset;
+  style.homeInFields = c.homeInFields;
+  if (c.labelKeyframes) {
+    style.homeKeyframe = true;
+    style.upKeyframeY = kLabelUpY;
+    style.upY = kLabelUpY;
+    style.downBy = 0;
   }
-  if (def_.config.homeInFields) textLabel_->ext<lesson::CaptionHome>() = {home_.x, home_.y};
-  textLabel_->moveTo(home_.x, home_.y);
+  stages_.setCaption(stages::makeCaptionLabel(style, caption(1)));
+  textLabel_ = stages_.caption().label;
 }
 
 void ExercisePlayer::fillTargets() {
@@ -75,19 +54,6 @@ void ExercisePlayer::fillTargets() {
   for (const auto& [id, value] : def_.offsets) {
     if (eng::ObjectPtr o = object(id)) o->ext<DragFields>().offset = value;
   }
-}
-
-eng::ObjectPtr ExercisePlayer::object(int id) const {
-  if (id < 0 || static_cast<std::size_t>(id) >= objects_.size()) return nullptr;
-  return objects_[static_cast<std::size_t>(id)];
-}
-
-std::vector<eng::ObjectPtr> ExercisePlayer::objectsOf(const std::vector<int>& ids) const {
-  std::vector<eng::ObjectPtr> list;
-  for (int id : ids) {
-    if (eng::ObjectPtr o = object(id)) list.push_back(o);
-  }
-  return list;
 }
 
 }  // namespace mirelune::interact

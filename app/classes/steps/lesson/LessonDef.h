@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "classes/constants/fonts.h"
 #include "classes/steps/lesson/SceneTable.h"
 #include "classes/steps/lesson/StepTable.h"
+#include "classes/steps/stages/CaptionLabel.h"
 
 namespace mirelune::lesson {
 
 // The caption's font.
-inline constexpr const char* kCaptionFont = kRobotoBold;
+inline constexpr const char* kCaptionFont = stages::kCaptionFont;
 
 // Where the four lessons differ in their common frame.
 struct LessonConfig {
@@ -34,9 +34,6 @@ struct LessonDef {
 };
 
 // The caption's home, kept on the label when homeInFields is set.
-struct CaptionHome {
-  double x1 = 0;
-  double y1 = 0;
-};
+using CaptionHome = stages::CaptionHome;
 
 }  // namespace mirelune::lesson

@@ -5,6 +5,7 @@
 
 #include "classes/steps/lesson/LessonDef.h"
 #include "classes/steps/lesson/StepModule.h"
+#include "classes/steps/stages/StageRunner.h"
 #include "engine/scope.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ namespace mirelune::lesson {
 class LessonPlayer : public StepModule {
  public:
   static constexpr double kStepTime = 500;
-  static constexpr double kTextLabelWidth = 370;
+  static constexpr double kTextLabelWidth = stages::kCaptionWidth;
   static constexpr double kFirstStepDelay = 100;
 
   // Builds every object (at keyframe 1) and arms step 1, 100 ms later.
@@ -47,22 +48,14 @@ class LessonPlayer : public StepModule {
   const StepTable& steps() const { return def_.steps; }
   double stepTime() const { return kStepTime; }
   // A scene object by its id (the lesson's enum value); the lesson group for kLessonGroup.
-  eng::ObjectPtr object(int id) const;
+  eng::ObjectPtr object(int id) const { return stages_.object(id); }
   // Where the caption sits when it is down: computed once, from caption 1.
-  Pt captionHome() const { return home_; }
+  Pt captionHome() const { return stages_.caption().home; }
 
  private:
   void build();
   std::string caption(int step) const;
   void runRow(const StepRow& row, double time);
-  void runNow(const Action& a, double time);
-  void runLater(const Action& a, double time);
-  void runTimed(const Action& a, double time);  // the parts that need no tween
-  std::vector<eng::ObjectPtr> objectsOf(const Action& a) const;
-  std::optional<double> resolve(const std::optional<Coord>& c, bool isX,
-                                const eng::ObjectPtr& self) const;
-  void moveCaption(double y, double time);
-  void dispatch(const char* name);
   void armUnlock(double units, double time);
 
   eng::Engine& engine_;
@@ -70,10 +63,9 @@ class LessonPlayer : public StepModule {
   std::shared_ptr<eng::Group> group_;
   std::shared_ptr<eng::Text> textLabel_;
   std::shared_ptr<eng::Text> pageNumber_;
-  std::vector<eng::ObjectPtr> objects_;  // by id
-  Pt home_;
   int currentStep_ = 1;
   eng::Scope scope_;
+  stages::StageRunner stages_{scope_.ref()};
 };
 
 }  // namespace mirelune::lesson

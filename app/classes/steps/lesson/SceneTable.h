@@ -1,15 +1,17 @@
 #pragma once
-#include <cassert>
 #include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classes/steps/lesson/StepTable.h"
 #include "engine/display.h"
 
-// A lesson's scene as data: its objects in drawing order, with their pictures, sizes and
-// keyframes. The lesson player builds the objects from it.
+// A lesson's or an exercise's scene as data: its objects in drawing order, with their
+// pictures, sizes and keyframes. The players build the objects from it.
 namespace mirelune::lesson {
 
 // A point that adds like the scene tables do ("keyframe 2 of the acetyl piece + (0, -35)").
@@ -48,6 +50,11 @@ struct SceneDef {
   std::vector<ObjectDef> objects;  // drawing order, bottom first
 };
 
+// A slip in a scene table, found when the scene is taken.
+struct SceneTableError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
 template <class E>
 class Scene;
 
@@ -55,10 +62,21 @@ class Scene;
 template <class E>
 class ObjectRow {
  public:
-  ObjectRow(SceneDef& scene, std::size_t index) : scene_(scene), index_(index) {}
+  ObjectRow(Scene<E>& scene, std::size_t index) : scene_(scene), index_(index) {}
+  // A keyframe of its own; it wins over any `follows` rule for the same key.
   ObjectRow& kf(int key, double x, double y) { return kf(key, Pt{x, y}); }
   ObjectRow& kf(int key, Pt p) {
     def().keyframes[key] = p;
+    return *this;
+  }
+  // A part of a molecule: for k from firstKey to lastKey, keyframe k is the base's
+  // keyframe k + shift moved by `offset`. A part that joins later numbers its keyframes
+  // behind the base's (shift 1: the part goes to its keyframe 4 when the base goes to its 5).
+  // Worked out when the scene is taken, so the base's keyframes may be written anywhere in
+  // the table, and the base may be a part itself. Where two rules give the same key the
+  // later wins: a table states the offset once, then the keys where it widens.
+  ObjectRow& follows(E base, Pt offset, int firstKey, int lastKey, int shift = 0) {
+    scene_.addFollow(index_, static_cast<int>(base), offset, firstKey, lastKey, shift);
     return *this;
   }
   ObjectRow& fixedAt(double x, double y) {
@@ -94,15 +112,15 @@ class ObjectRow {
     def().stroke = c, def().strokeWidth = width;
     return *this;
   }
-  // Inside a sub-group of the lesson group, declared before.
+  // Inside a sub-group of the module's group, declared before.
   ObjectRow& inGroup(E group) {
     def().parent = static_cast<int>(group);
     return *this;
   }
 
  private:
-  ObjectDef& def() { return scene_.objects[index_]; }
-  SceneDef& scene_;
+  ObjectDef& def() { return scene_.scene_.objects[index_]; }
+  Scene<E>& scene_;
   std::size_t index_;
 };
 
@@ -139,22 +157,43 @@ class Scene {
     return add(base(id, ObjectDef::Kind::PageNumber, "pageNumber"));
   }
 
-  // A keyframe of an object written above, for rows that copy or offset it.
+  // A keyframe of an object, for rows that copy or offset it; a part's is worked out from
+  // its base's.
   Pt kf(E id, int key) const {
-    for (const ObjectDef& d : scene_.objects) {
-      if (d.id != static_cast<int>(id)) continue;
-      auto it = d.keyframes.find(key);
-      assert(it != d.keyframes.end() && "keyframe read before it was written");
-      return it == d.keyframes.end() ? Pt{} : it->second;
+    const std::size_t index = indexOf(static_cast<int>(id), "the scene table");
+    std::set<std::pair<std::size_t, int>> visiting;
+    const std::optional<Pt> p = resolve(index, key, visiting);
+    if (!p) {
+      throw SceneTableError("keyframe " + std::to_string(key) + " of \"" +
+                            scene_.objects[index].name + "\" is read, but it has none");
     }
-    assert(false && "object read before it was written");
-    return {};
+    return *p;
   }
 
-  const SceneDef& def() const { return scene_; }
-  SceneDef take() { return std::move(scene_); }
+  // The scene, every part's keyframes worked out.
+  SceneDef take() {
+    SceneDef out = scene_;
+    for (const Follow& f : follows_) {
+      for (int k = f.first; k <= f.last; ++k) {
+        std::set<std::pair<std::size_t, int>> visiting;
+        out.objects[f.part].keyframes[k] = *resolve(f.part, k, visiting);
+      }
+    }
+    scene_ = {};
+    follows_.clear();
+    return out;
+  }
 
  private:
+  friend class ObjectRow<E>;
+
+  struct Follow {
+    std::size_t part;
+    int base;  // its id: the base may be written later in the table
+    Pt offset;
+    int first, last, shift;
+  };
+
   static ObjectDef base(E id, ObjectDef::Kind kind, std::string name) {
     ObjectDef d;
     d.id = static_cast<int>(id);
@@ -164,9 +203,55 @@ class Scene {
   }
   ObjectRow<E> add(ObjectDef d) {
     scene_.objects.push_back(std::move(d));
-    return ObjectRow<E>(scene_, scene_.objects.size() - 1);
+    return ObjectRow<E>(*this, scene_.objects.size() - 1);
   }
+
+  void addFollow(std::size_t part, int base, Pt offset, int first, int last, int shift) {
+    if (first > last) {
+      throw SceneTableError("\"" + scene_.objects[part].name + "\" follows its base from keyframe " +
+                            std::to_string(first) + " to " + std::to_string(last) +
+                            ": no keyframe at all");
+    }
+    follows_.push_back({part, base, offset, first, last, shift});
+  }
+
+  // The row of an object; `reader` says who looks for it, in the error.
+  std::size_t indexOf(int id, const std::string& reader) const {
+    for (std::size_t i = 0; i < scene_.objects.size(); ++i) {
+      if (scene_.objects[i].id == id) return i;
+    }
+    throw SceneTableError(reader + " reads object " + std::to_string(id) +
+                          ", which is not in the scene");
+  }
+
+  // Keyframe `key` of the object at `index`: its own, else the one the last rule covering
+  // the key gives. `visiting` holds the keys being worked out, to catch a circle.
+  std::optional<Pt> resolve(std::size_t index, int key,
+                            std::set<std::pair<std::size_t, int>>& visiting) const {
+    const ObjectDef& d = scene_.objects[index];
+    if (auto it = d.keyframes.find(key); it != d.keyframes.end()) return it->second;
+    const Follow* rule = nullptr;
+    for (const Follow& f : follows_) {
+      if (f.part == index && f.first <= key && key <= f.last) rule = &f;
+    }
+    if (!rule) return std::nullopt;
+    const int baseKey = key + rule->shift;
+    const std::size_t baseIndex = indexOf(rule->base, "\"" + d.name + "\"");
+    const ObjectDef& b = scene_.objects[baseIndex];
+    const std::string what = "keyframe " + std::to_string(key) + " of \"" + d.name +
+                             "\" follows keyframe " + std::to_string(baseKey) + " of \"" +
+                             b.name + "\"";
+    if (!visiting.insert({index, key}).second) {
+      throw SceneTableError(what + ", which follows it back");
+    }
+    const std::optional<Pt> from = resolve(baseIndex, baseKey, visiting);
+    if (!from) throw SceneTableError(what + ", which does not exist");
+    visiting.erase({index, key});
+    return *from + rule->offset;
+  }
+
   SceneDef scene_;
+  std::vector<Follow> follows_;
 };
 
 }  // namespace mirelune::lesson

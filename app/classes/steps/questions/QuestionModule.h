@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "classes/constants/fonts.h"
+#include "classes/steps/lesson/StepEvents.h"
 #include "classes/steps/questions/QuestionScore.h"
 #include "engine/display.h"
 #include "engine/scope.h"
 
 namespace mirelune::questions {
 
-// The question events, dispatched on the question view itself.
-inline constexpr const char* LOCKNEXT = "LOCKNEXT";
-inline constexpr const char* UNLOCKNEXT = "UNLOCKNEXT";
-
+// The question events, the step events of the same names, dispatched on the question view
+// itself.
+using step_events::LOCKNEXT;
+using step_events::UNLOCKNEXT;
 
 // A question view: what a test screen builds, listens on and reads the score of. Every kind
 // of question derives from it. The view dispatches LOCKNEXT on itself 1 ms after it is
