@@ -45,6 +45,9 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestGlycolysisScreen",
           .testTitle = "Mirelune: Glycolysis Test",
+          .panel = {},
+          .lesson = nullptr,
+          .exercise = nullptr,
           .questions = glycolysis_test::glycolysisBank,
       },
       {
@@ -55,6 +58,9 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestKrebsScreen",
           .testTitle = "Mirelune: Krebs Cycle Test",
+          .panel = {},
+          .lesson = nullptr,
+          .exercise = nullptr,
           .questions = krebs_test::krebsBank,
       },
       {
@@ -65,6 +71,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestPyruvateScreen",
           .testTitle = "Mirelune: Pyruvate Oxidation Test",
+          .panel = {},
           .lesson = pyruvate::pyruvateLearnDef,
           .exercise = pyruvate::exercise::pyruvateInteractDef,
           .questions = pyruvate_test::pyruvateBank,
@@ -79,6 +86,8 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: ETC Test",
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
+          .lesson = nullptr,
+          .exercise = nullptr,
           .questions = etc_test::etcBank,
       },
   });
