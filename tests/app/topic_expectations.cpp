@@ -181,11 +181,13 @@ LessonExpectations glycolysisLesson() {
       {26, "piBond", 65, 109},
       {26, "copyBase", 255, 160},
       {26, "nadh", 360, 200},
-      {28, "copyBase", 115, 165},
-      {28, "copyPi", 45, 114},
-      {28, "oxy_222", 70, 114},
-      {28, "copyBaseBond", 85, 114},
-      {28, "copyPiBond", 60, 114},
+      // The BPG copy waits where the first BPG waited, (120, 160), not 5 left and 5 lower as
+      // printed, so that step 32 swaps them without a jump.
+      {28, "copyBase", 120, 160},
+      {28, "copyPi", 50, 109},
+      {28, "oxy_222", 75, 109},
+      {28, "copyBaseBond", 90, 109},
+      {28, "copyPiBond", 65, 109},
       {28, "base", 213, 104},
       {28, "pi", 143, 53},
       {28, "oAtom", 168, 53},
@@ -244,8 +246,9 @@ LessonExpectations glycolysisLesson() {
       {41, "adp4Bond", 454, 216},
       {42, "pyruvate", 404, 96},
       {42, "adp_222", 394, 200},
-      {42, "copyPi", 470, 217},
-      {42, "copyBaseBond", 462, 217},
+      // The ATP copy's phosphate and bond where ADP 4's stood (printed: (470, 217), (462, 217)).
+      {42, "copyPi", 472, 216},
+      {42, "copyBaseBond", 454, 216},
       {43, "pep", 179, 96, 750},  // halfway into PK from where pep_222 stood
       {43, "adp4", 250, 200},
       {43, "pepPhosphate", 328, 216},

@@ -162,11 +162,13 @@ lesson::SceneDef glycolysisLearnScene() {
   s.pageNumber(PageNumber);
 
   // The replay copies: the BPG copy, the 3PG copy and the ATP copy share some of their parts,
-  // at different keyframes.
+  // at different keyframes. A copy is swapped for its twin at one place, so that nothing
+  // jumps: the BPG copy waits where the first BPG waited (the base's keyframe 4), and the ATP
+  // copy that takes ADP 4's place at the right has ATP 4's own offsets.
   s.image(CopyBaseBond, "copyBaseBond", hBond, hBondW, hBondH)
       .follows(CopyBase, {-30, -51}, 1, 1)
       .follows(Adp222, {72, 17}, 2, 2, -1)
-      .follows(Adp222, {68, 17}, 3, 3, -1)
+      .follows(Adp222, {60, 16}, 3, 3, -1)
       .follows(CopyBase, {-30, -51}, 4, 4);
   s.image(CopyPiBond, "copyPiBond", hBond, hBondW, hBondH)
       .follows(CopyBase, {-55, -51}, 1, 1)
@@ -176,10 +178,11 @@ lesson::SceneDef glycolysisLearnScene() {
       .kf(1, 255, 160)
       .kf(2, 220, 160)
       .kf(3, 72, 160)
-      .kf(4, 115, 165);
+      .kf(4, 120, 160);
   s.image(CopyPi, "copyPi", phosphate, 21.2, 21)
       .follows(CopyBase, {-70, -51}, 1, 1)
-      .follows(Adp222, {76, 17}, 2, 3, -1)
+      .follows(Adp222, {76, 17}, 2, 2, -1)
+      .follows(Adp222, {78, 16}, 3, 3, -1)
       .follows(CopyBase, {-70, -51}, 4, 4);
   s.image(Minus2, "minus_2", "img2/Glycolysis/minus.png", 13.6, 7.8).follows(OAtom, {7, -12}, 1, 4, 5);
   s.image(Minus222, "minus_222", "img2/Glycolysis/minus.png", 13.6, 7.8).follows(Oxy222, {7, -12}, 1, 2, 1);
