@@ -260,7 +260,7 @@ TEST_F(LearnHost, RestartMidStepRebuildsTheLessonAndNoLateEventReachesTheNewHost
 
 TEST_F(LearnHost, RestartedLessonEndsAtTheMenuEvenAfterSpacedLearning) {
   spyOn({"scene03MenuScreen", "scene06LearningPauseScreen"});
-  eng::Params p = topicRecord(1);
+  eng::Params p = topicRecord(2);
   p.set("data", true);
   open(p);
   tap(kMenuX, kMenuY);
@@ -318,7 +318,7 @@ TEST_F(LearnHost, AnExitedHostHearsNothingMoreFromItsLessonOrItsControls) {
 
 TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
   spyOn({"scene03MenuScreen"});
-  for (int topic : {1, 2, 4}) {
+  for (int topic : {2, 4}) {
     open(topicRecord(topic));
     EXPECT_NE(caption()->text().find("on its way"), std::string::npos);
     stepTo(2);
@@ -328,7 +328,7 @@ TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
     advance(1500);
     EXPECT_EQ(current(), "scene03MenuScreen") << topic;
   }
-  EXPECT_EQ(analytics.events.size(), 3u);
+  EXPECT_EQ(analytics.events.size(), 2u);
 }
 
 }  // namespace

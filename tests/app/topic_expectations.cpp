@@ -12,6 +12,257 @@ namespace {
 
 using namespace mirelune::step_events;
 
+// Topic 1.
+LessonExpectations glycolysisLesson() {
+  LessonExpectations e;
+  e.lastStep = 48;
+  e.objects = 81;
+  e.captions = 47;
+  e.emptyCaptions = {45, 47};
+  e.lowSetCaptions = {44, 46};
+  e.minCaptionChars = 22;
+  e.maxCaptionChars = 241;
+  e.firstUnlockMs = 2100;
+  e.playStartMs = 500;
+  e.revertStartMs = 200;
+  e.forwardEvents = {{2, {TITLEREMOVE}},
+                     {45, {HIDETEXT}},
+                     {46, {SHOWTEXT}},
+                     {47, {HIDETEXT, SHOWENDBUTTON}},
+                     {48, {LEARNFINISH}}};
+  e.backwardEvents = {{44, {SHOWTEXT}}, {45, {HIDETEXT}}, {46, {SHOWTEXT, HIDEENDBUTTON}}};
+  e.roundTripExceptions = {
+      // What step 25 sent off right is hidden where it stands.
+      {25, "base"}, {25, "pi"}, {25, "oAtom"}, {25, "baseBond"}, {25, "piBond"},
+      // The same for what step 31 sent off right.
+      {31, "adp3"}, {31, "adp3Bond"}, {31, "pi"}, {31, "base"}, {31, "oAtom"}, {31, "upperBond"},
+      {31, "minus_2"},
+      // Pyruvate kinase stays at the bottom of the drawing order (the Glycolysis lesson's own
+      // test goes round this step by name).
+      {39, ""},
+  };
+  e.points = {
+      // As built, every object on its keyframe 1.
+      {0, "hexokinase", 240, 130},
+      {0, "phosphoglucoseIsomerase", 240, 128},
+      {0, "pgiActiveSite", 240, 128},
+      {0, "phosphofructokinase", 240, 132},
+      {0, "aldolase", 296, 117},
+      {0, "triosePhosphateIsomerase", 240, 160},
+      {0, "g3pDehydrogenase", 240, 130},
+      {0, "phosphoglycerateKinase", 240, 110},
+      {0, "phosphoglycerateMutase", 240, 130},
+      {0, "enolase", 290, 160},
+      {0, "pyruvateKinase", 240, 140},
+      {0, "cell", 142, 144},
+      {0, "glucose1", 339, 202},
+      {0, "glucose2", 400, 172},
+      {0, "glucose3", 305, 92},
+      {0, "glucose4", 417, 90},
+      {0, "glucose5", 361, 43},
+      {0, "membrane", 240, 160},
+      {0, "carrier1", 240, 160},
+      {0, "carrier2", 240, 160},
+      {0, "carrier3", 240, 160},
+      {0, "glucoseLabel", 361, 123},
+      {0, "outsideLabel", 270, 38},
+      {0, "insideLabel", 413, 215},
+      {0, "dhapLabel", 71, 75},
+      {0, "g3pLabel", 404, 137},
+      {0, "reducedLabel", 240, 37},
+      {0, "oxidizedLabel", 240, 209},
+      {0, "glucoseRing", 82, 141},
+      {0, "g6p", 285, 86},
+      {0, "f6p", 239, 128},
+      {0, "f16bp", 296, 97},
+      {0, "dhap", 308, 92},
+      {0, "g3p1", 380, 199},
+      {0, "smallG3p", 408, 80},
+      {0, "g3p2", 244, 137},
+      {0, "base", 72, 160},
+      {0, "2pg", 277, 122},
+      {0, "water", 339, 153},
+      {0, "pep", 317, 147},
+      {0, "pyruvate", 237, 94},
+      {0, "equation", 240, 160},
+      {0, "productTable", 240, 160},
+      {0, "adp1", 120, 80},
+      {0, "p1", 160, 88},
+      {0, "bond1", 150, 88},
+      {0, "adp2", 83, 153},
+      {0, "p2", 159, 170},
+      {0, "bond2", 145, 170},
+      {0, "upperBond", 55, 98},
+      {0, "hAtom", 55, 90},
+      {0, "oAtom", 147, 192},
+      {0, "pi", 120, 192},
+      {0, "piBond", 182, 59},
+      {0, "baseBond", 207, 59},
+      {0, "minus_2", 203, 22},
+      {0, "nadPlus", 360, 160},
+      {0, "nadh", 267, 181},
+      {0, "zoomH", 360, 160},
+      {0, "electron", 345, 160},
+      {0, "hPlus", 360, 160},
+      {0, "adp3", 390, 160},
+      {0, "adp3Bond", 334, 177},
+      {0, "adp4", 96, 200},
+      {0, "pepPhosphate", 300, 98},
+      {0, "adp4Bond", 310, 216},
+      {0, "kinaseH", 164, 217},
+      {0, "copyBase", 255, 160},
+      {0, "copyPi", 185, 109},
+      {0, "oxy_222", 210, 109},
+      {0, "copyBaseBond", 225, 109},
+      {0, "copyPiBond", 200, 109},
+      {0, "vbinding_222", 203, 98},
+      {0, "minus_222", 210, 78},
+      {0, "hplus_222", 420, 160},
+      {0, "nadh_222", 420, 200},
+      {0, "adp_222", 360, 120},
+      {0, "twopg_222", 384, 150},
+      {0, "pep_222", 432, 160},
+      {0, "copyPyruvate", 404, 96},
+      {0, "pageNumber", 455, 23},
+      // The later keyframes, once the step that moves there has played; a few on the way.
+      {2, "glucose1", 151, 141},
+      {3, "glucose2", 270, 125, 500},  // halfway: its move starts with the step
+      {3, "glucose2", 140, 78},
+      {3, "glucose3", 80, 34},
+      {3, "glucose4", 363, 72},
+      {3, "glucose5", 410, 33},
+      {5, "glucoseRing", 285, 86},
+      {5, "adp1", 268, 204},
+      {5, "p1", 308, 212},
+      {5, "bond1", 298, 212},
+      {6, "p1", 235, 56},
+      {7, "adp1", 720, 160},
+      {7, "g6p", 120, 96},
+      {8, "g6p", 247, 117},
+      {10, "f6p", 96, 160},
+      {11, "f6p", 308, 97},
+      {11, "adp2", 302, 189},
+      {11, "p2", 378, 206},
+      {11, "bond2", 364, 206},
+      {12, "p2", 402, 56},
+      {12, "bond2", 390, 56},
+      {13, "adp2", 600, 160},
+      {13, "f16bp", 227, 128},
+      {13, "p2", 333, 87},
+      {13, "bond2", 321, 87},
+      {14, "f16bp", 324, 73},
+      {14, "p2", 430, 32},
+      {14, "bond2", 418, 32},
+      {16, "dhap", 72, 160},
+      {17, "dhap", 244, 137},
+      {19, "g3p2", 72, 160},
+      {19, "smallG3p", 121, 69},
+      {20, "base", 237, 110},
+      {20, "upperBond", 220, 48},
+      {20, "hAtom", 220, 40},
+      {20, "nadPlus", 267, 181},
+      {21, "hAtom", 295, 181},
+      {23, "electron", 267, 181},
+      {24, "piBond", 133, 192, 750},  // set between the free Pi and the O atom
+      {24, "oAtom", 192, 59},
+      {24, "pi", 167, 59},
+      {24, "piBond", 182, 59},
+      {25, "base", 720, 160},
+      {25, "pi", 650, 109},
+      {25, "oAtom", 675, 109},
+      {25, "baseBond", 690, 109},
+      {25, "piBond", 665, 109},
+      {25, "nadh", 360, 200},
+      {26, "smallG3p", 237, 110, 1000},  // grown onto the second G3P's place in GDH
+      {26, "base", 120, 160},
+      {26, "pi", 50, 109},
+      {26, "oAtom", 75, 109},
+      {26, "baseBond", 90, 109},
+      {26, "piBond", 65, 109},
+      {26, "copyBase", 255, 160},
+      {26, "nadh", 360, 200},
+      // The BPG copy waits where the first BPG waited, (120, 160), not 5 left and 5 lower as
+      // printed, so that step 32 swaps them without a jump.
+      {28, "copyBase", 120, 160},
+      {28, "copyPi", 50, 109},
+      {28, "oxy_222", 75, 109},
+      {28, "copyBaseBond", 90, 109},
+      {28, "copyPiBond", 65, 109},
+      {28, "base", 213, 104},
+      {28, "pi", 143, 53},
+      {28, "oAtom", 168, 53},
+      {28, "baseBond", 183, 53},
+      {28, "piBond", 158, 53},
+      {28, "adp3", 272, 160},
+      {29, "pi", 348, 177},
+      {29, "oAtom", 196, 34},
+      {29, "upperBond", 196, 42},
+      {29, "minus_2", 203, 22},
+      {29, "adp3Bond", 334, 177},
+      {31, "adp3", 720, 160},
+      {31, "adp3Bond", 782, 177},
+      {31, "pi", 796, 177},
+      {31, "base", 720, 160},
+      {31, "oAtom", 703, 90},
+      {31, "upperBond", 703, 98},
+      {31, "minus_2", 710, 78},
+      {32, "adp3", 360, 190},
+      {32, "adp3Bond", 422, 207},
+      {32, "pi", 436, 207},
+      {32, "base", 72, 160},
+      {32, "oAtom", 55, 90},
+      {32, "upperBond", 55, 98},
+      {32, "minus_2", 62, 78},
+      {32, "copyBase", 220, 160},
+      {32, "oxy_222", 203, 90},
+      {32, "copyPi", 436, 137},
+      {32, "copyBaseBond", 432, 137},
+      {34, "copyBase", 72, 160},
+      {34, "oxy_222", 55, 90},
+      {34, "minus_222", 62, 78},
+      {34, "vbinding_222", 55, 98},
+      {34, "base", 281, 144},
+      {34, "oAtom", 264, 74},
+      {34, "minus_2", 271, 62},
+      {34, "upperBond", 264, 82},
+      {35, "2pg", 86, 150},
+      {35, "twopg_222", 384, 150},
+      {36, "twopg_222", 86, 150},
+      {36, "2pg", 294, 147},
+      {37, "water", 228, 233, 1500},  // below ENO before it leaves
+      {37, "water", 720, 160},
+      {37, "pep", 432, 160},
+      {38, "pep", 144, 160},
+      {38, "pep_222", 432, 160},
+      {39, "pep", 96, 96},
+      {39, "pep_222", 124, 190},
+      {40, "pep", 262, 96},
+      {40, "pep_222", 96, 96},
+      {40, "adp4", 250, 200},
+      {40, "kinaseH", 316, 217},
+      {41, "kinaseH", 264, 130},
+      {41, "adp4", 394, 200},
+      {41, "pepPhosphate", 472, 216},
+      {41, "adp4Bond", 454, 216},
+      {42, "pyruvate", 404, 96},
+      {42, "adp_222", 394, 200},
+      // The ATP copy's phosphate and bond where ADP 4's stood (printed: (470, 217), (462, 217)).
+      {42, "copyPi", 472, 216},
+      {42, "copyBaseBond", 454, 216},
+      {43, "pep", 179, 96, 750},  // halfway into PK from where pep_222 stood
+      {43, "adp4", 250, 200},
+      {43, "pepPhosphate", 328, 216},
+      {43, "adp4Bond", 310, 216},
+      {43, "pyruvate", 237, 94},
+  };
+  e.times = {
+      {1, false, 2000},  {5, false, 5000},  {10, false, 1500}, {26, false, 9000}, {30, false, 500},
+      {32, false, 6500}, {43, false, 5000}, {48, false, 500},  {1, true, 200},    {31, true, 200},
+      {42, true, 200},   {43, true, 0},     {44, true, 200},   {45, true, 0},     {46, true, 200},
+  };
+  return e;
+}
+
 // Topic 3.
 LessonExpectations pyruvateLesson() {
   LessonExpectations e;
@@ -163,7 +414,7 @@ BankExpectations etcBank() {
 }
 
 const std::map<int, LessonExpectations>& lessons() {
-  static const std::map<int, LessonExpectations> all = {{3, pyruvateLesson()}};
+  static const std::map<int, LessonExpectations> all = {{1, glycolysisLesson()}, {3, pyruvateLesson()}};
   return all;
 }
 const std::map<int, ExerciseExpectations>& exercises() {

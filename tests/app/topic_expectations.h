@@ -44,6 +44,9 @@ struct LessonExpectations {
   int objects = 0;   // children of the lesson's group
   int captions = 0;  // entries of the caption list
   std::vector<int> emptyCaptions;
+  // Captions set below the caption's centre by leading line breaks before their one line of
+  // text; the line limit counts that line alone.
+  std::vector<int> lowSetCaptions;
   std::size_t minCaptionChars = 0;  // the others, in characters
   std::size_t maxCaptionChars = 0;
   double firstUnlockMs = 0;  // the first UNLOCKNEXT, after the lesson is built

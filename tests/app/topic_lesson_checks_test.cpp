@@ -310,15 +310,24 @@ TEST_P(LessonChecks, CaptionsHaveTheirForm) {
 }
 
 // With the real font: at most four lines of the label (three for every caption we write),
-// inside the visible screen.
+// inside the visible screen. A caption set low keeps its leading breaks and one line of text.
 TEST_P(LessonChecks, CaptionsFitThePanelWithTheRealFont) {
   useRealFonts();
   buildLesson();
   const auto& label = lesson->textLabel();
+  const std::set<int> lowSet(expect->lowSetCaptions.begin(), expect->lowSetCaptions.end());
   int threeOrFewer = 0;
+  int k = 0;
   for (const std::string& c : lesson->captions()) {
     label->setText(c);
-    const std::size_t lines = label->lines().size();
+    std::size_t lines = label->lines().size();
+    if (lowSet.count(++k)) {
+      const std::size_t breaks = c.find_first_not_of('\n');
+      EXPECT_GT(breaks, 0u) << c;
+      EXPECT_EQ(c.find('\n', breaks), std::string::npos) << c;
+      EXPECT_EQ(lines, breaks + 1) << "caption " << k << " is not one line: " << c;
+      lines -= breaks;
+    }
     EXPECT_LE(lines, 4u) << c;
     threeOrFewer += lines <= 3;
     EXPECT_GE(label->y() - label->height() / 2, mirelune::screen.top) << c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classes/etc/test/ETCQuestionBank.h"
+#include "classes/glycolysis/learning/GlycolysisLearn.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
@@ -46,7 +47,7 @@ const std::vector<TopicRow>& topicTable() {
           .testScreen = "scene05TestGlycolysisScreen",
           .testTitle = "Mirelune: Glycolysis Test",
           .panel = {},
-          .lesson = nullptr,
+          .lesson = glycolysis::glycolysisLearnDef,
           .exercise = nullptr,
           .questions = glycolysis_test::glycolysisBank,
       },
