@@ -69,8 +69,8 @@ LessonExpectations glycolysisLesson() {
       {0, "insideLabel", 413, 215},
       {0, "dhapLabel", 71, 75},
       {0, "g3pLabel", 404, 137},
-      {0, "reducedLabel", 240, 37},
-      {0, "oxidizedLabel", 240, 209},
+      {0, "reducedLabel", 240, 209},  // swapped: each label by its own molecule
+      {0, "oxidizedLabel", 240, 37},
       {0, "glucoseRing", 82, 141},
       {0, "g6p", 285, 86},
       {0, "f6p", 239, 128},

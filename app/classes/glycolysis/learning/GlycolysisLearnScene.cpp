@@ -138,8 +138,10 @@ lesson::SceneDef glycolysisLearnScene() {
       .kf(2, 82, 141)
       .kf(3, 120, 96)
       .kf(4, 247, 117);
-  s.text(ReducedLabel, "reducedLabel", "Reduced", kSystemBold, kLabelSize).kf(1, 240, 37);
-  s.text(OxidizedLabel, "oxidizedLabel", "Oxidized", kSystemBold, kLabelSize).kf(1, 240, 209);
+  // G3P, above, is the one oxidised and NAD+, below, the one reduced: each label stands by
+  // its own molecule (the two places swapped against the table, which had them crossed).
+  s.text(ReducedLabel, "reducedLabel", "Reduced", kSystemBold, kLabelSize).kf(1, 240, 209);
+  s.text(OxidizedLabel, "oxidizedLabel", "Oxidized", kSystemBold, kLabelSize).kf(1, 240, 37);
   s.image(Electron, "electron", "img2/Shared/electron.png", 12, 12)
       .kf(1, 345, 160)
       .kf(2, 267, 181);
