@@ -194,6 +194,15 @@ class RandomRun {
     return true;
   }
 
+  // Notes the screen a touch has just opened: some (the restart screen) hand over to the next
+  // one within a few frames, before the next full look.
+  bool notice() {
+    auto scene = ask("scene");
+    if (!scene) return false;
+    reached_.insert(scene->value("current", ""));
+    return true;
+  }
+
   bool stuck() const { return tapsSinceChange_ >= kStuckTaps; }
 
   double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
@@ -224,7 +233,7 @@ class RandomRun {
     if (r < 45) {  // a tap, then time for what it started
       auto [x, y] = aim();
       ++tapsSinceChange_;
-      return send(at("tap", x, y)) && wait(2500);
+      return send(at("tap", x, y)) && notice() && wait(2500);
     }
     if (r < 62) {  // a drag, maybe off an edge
       auto [x, y] = aim();
