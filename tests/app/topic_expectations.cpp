@@ -45,7 +45,7 @@ LessonExpectations krebsLesson() {
       {0, "enzyme5", 240, 96},
       {0, "enzyme6", 240, 144},
       {0, "enzyme8", 288, 128},
-      {0, "membraneSpaceLabel", 153.6, 25.6},
+      {0, "membraneSpaceLabel", 169.6, 25.6},  // 16 points right, clear of the menu button
       {0, "matrixLabel", 379.2, 192},
       {0, "water", 90, 160},
       {0, "waterSite", 218, 80},

@@ -272,7 +272,10 @@ lesson::SceneDef krebsLearnScene() {
       .kf(4, f(0.2, 0.4))
       .kf(5, f(0.72, 0.39));
 
-  s.text(MembraneSpaceLabel, "membraneSpaceLabel", "Inner Membrane Space", kSystemBold, kLabelSize).kf(1, f(0.32, 0.08));
+  // The space between the two membranes is the intermembrane space; the label stands 16
+  // points right of (0.32, 0.08) so that the menu button does not hide its first letter.
+  s.text(MembraneSpaceLabel, "membraneSpaceLabel", "Intermembrane Space", kSystemBold, kLabelSize)
+      .kf(1, f(0.32, 0.08) + Pt{16, 0});
   s.text(MatrixLabel, "matrixLabel", "Matrix", kSystemBold, kLabelSize).kf(1, f(0.79, 0.6));
   s.pageNumber(PageNumber);
 
