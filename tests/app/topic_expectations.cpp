@@ -36,6 +36,9 @@ LessonExpectations krebsLesson() {
   e.backwardEvents = {{1, {MOVETEXTUP}},  {36, {MOVETEXTDOWN}},
                       {37, {MOVETEXTUP}}, {38, {SHOWTEXT}},
                       {39, {HIDETEXT}},   {40, {SHOWTEXT, HIDEENDBUTTON}}};
+  // No round-trip exceptions: the one difference the tables name (the way back to step 18
+  // leaves the water where step 19 left it) is of a hidden object, and the title, which is
+  // never brought back, is the host's.
   e.points = {
       // As built, every object on its keyframe 1.
       {0, "membraneBackground", 240, 160},
