@@ -6,6 +6,7 @@
 #include "LearnSection.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
 #include "classes/steps/lesson/StepEvents.h"
+#include "classes/topics/Topics.h"
 
 namespace apptest {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(LearnHost, SpacedLearningEndsAtTheBreakScreen) {
   eng::Params p = topicRecord(2);
   p.set("data", true);
   open(p);
-  stepTo(2);  // the stand-in lesson: its second step shows the end button
+  stepTo(41);  // the Krebs cycle lesson's end step shows the end button
   for (int i = 0; i < 200 && !host("endButton")->isVisible(); ++i) advance(20);
   advance(600);
   tapControl("endButton");
@@ -267,7 +268,7 @@ TEST_F(LearnHost, RestartedLessonEndsAtTheMenuEvenAfterSpacedLearning) {
   tap(kMenuX, kRestartY);
   advance(600);
   ASSERT_EQ(current(), kHost);
-  stepTo(2);
+  stepTo(41);  // the Krebs cycle lesson's end step shows the end button
   for (int i = 0; i < 200 && !host("endButton")->isVisible(); ++i) advance(20);
   advance(600);
   tapControl("endButton");
@@ -318,7 +319,10 @@ TEST_F(LearnHost, AnExitedHostHearsNothingMoreFromItsLessonOrItsControls) {
 
 TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
   spyOn({"scene03MenuScreen"});
-  for (int topic : {2, 4}) {
+  std::vector<int> standIns;
+  for (const mirelune::TopicRow& row : mirelune::topicTable())
+    if (!row.lesson) standIns.push_back(row.number);
+  for (int topic : standIns) {
     open(topicRecord(topic));
     EXPECT_NE(caption()->text().find("on its way"), std::string::npos);
     stepTo(2);
@@ -328,7 +332,7 @@ TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
     advance(1500);
     EXPECT_EQ(current(), "scene03MenuScreen") << topic;
   }
-  EXPECT_EQ(analytics.events.size(), 2u);
+  EXPECT_EQ(analytics.events.size(), standIns.size());
 }
 
 }  // namespace

@@ -263,6 +263,178 @@ LessonExpectations glycolysisLesson() {
   return e;
 }
 
+// Topic 2.
+LessonExpectations krebsLesson() {
+  LessonExpectations e;
+  e.lastStep = 42;
+  e.objects = 87;
+  e.captions = 41;
+  e.emptyCaptions = {39, 41};
+  e.minCaptionChars = 40;
+  e.maxCaptionChars = 220;
+  e.firstUnlockMs = 3700;
+  e.playStartMs = 100;
+  e.revertStartMs = 0;
+  // Steps 1, 2 and 37 send theirs from a timer at the end of the step, just before the unlock.
+  e.forwardEvents = {{1, {TITLEREMOVE, MOVETEXTUP}},
+                     {2, {MOVETEXTDOWN}},
+                     {37, {MOVETEXTUP}},
+                     {38, {MOVETEXTDOWN}},
+                     {39, {HIDETEXT}},
+                     {40, {SHOWTEXT}},
+                     {41, {HIDETEXT, SHOWENDBUTTON}},
+                     {42, {LEARNFINISH}}};
+  e.backwardEvents = {{1, {MOVETEXTUP}},  {36, {MOVETEXTDOWN}},
+                      {37, {MOVETEXTUP}}, {38, {SHOWTEXT}},
+                      {39, {HIDETEXT}},   {40, {SHOWTEXT, HIDEENDBUTTON}}};
+  // No round-trip exceptions: the one difference the tables name (the way back to step 18
+  // leaves the water where step 19 left it) is of a hidden object, and the title, which is
+  // never brought back, is the host's.
+  e.points = {
+      // As built, every object on its keyframe 1.
+      {0, "membraneBackground", 240, 160},
+      {0, "enzyme1", 240, 128},
+      {0, "enzyme3", 288, 128},
+      {0, "enzyme4", 240, 169.6},
+      {0, "enzyme5", 240, 96},
+      {0, "enzyme6", 240, 144},
+      {0, "enzyme8", 288, 128},
+      {0, "membraneSpaceLabel", 169.6, 25.6},  // 16 points right, clear of the menu button
+      {0, "matrixLabel", 379.2, 192},
+      {0, "water", 90, 160},
+      {0, "waterSite", 218, 80},
+      {0, "hPlusImage", 260, 130},
+      {0, "oxaloacetateImage", 347, 124},
+      {0, "equation", 240, 160},
+      {0, "productTable", 240, 160},
+      {0, "nadPlus1", 297.6, 480},
+      {0, "nadh1", 297.6, 216},
+      {0, "nadPlus2", 240, 480},
+      {0, "nadh2", 336, 182.4},
+      {0, "nadPlus3", 249.6, 512},
+      {0, "nadh3", 249.6, 192},
+      {0, "co21", 417.6, 82.88},
+      {0, "co22", 262.56, 155.2},
+      {0, "minusSign", 147.6, 86.4},
+      {0, "sCoA2", 720, 240},
+      {0, "coAH", 684, 236},
+      {0, "protonH2", 240, 233.6},
+      {0, "protonH3", 381, 106},
+      {0, "phosphate", 480, 0},
+      {0, "phosphateBond", 187.2, 73.6},
+      {0, "gdp", 0, 0},
+      {0, "adp", 0, 320},
+      {0, "fad", 206.4, 96},
+      {0, "fadh2", 206.4, 96},
+      {0, "cycleDiagram", 240, 128},
+      {0, "highlightRing", 220, 35},
+      {0, "pageNumber", 455, 23},
+      {0, "acetylBase", -240, 0},
+      {0, "sCoA1", -216.96, -48},
+      {0, "coABond", -240, -32},
+      {0, "acetylH", -240, 40},
+      {0, "oxaloacetateBase", -240, 160},
+      {0, "oxaloacetateC", -242.4, 100.8},
+      {0, "oxaloacetateOMinus", -213.6, 97.6},
+      {0, "citrateBase", 254.4, 131.2},
+      {0, "citrateHA", 175.2, 131.2},
+      {0, "citrateHB", 206.4, 169.6},
+      {0, "isocitrateBase", 75.6, 124.8},
+      {0, "isocitrateCarboxyl", 123.6, 118.4},
+      {0, "isocitrateLowerHRight", 110.88, 161.28},
+      {0, "alphaKetoglutarateBase", 369.6, 89.28},
+      {0, "alphaKetoglutarateCarboxyl", 369.6, 175.68},
+      {0, "succinateBase", 268.8, 94.4},
+      {0, "succinateUpperH", 302.4, 76.8},
+      {0, "malateBase", 268.8, 129.6},
+      {0, "malateHydroxylO", -240, 160},
+      // The later keyframes, once the step that moves there has played.
+      {3, "acetylBase", 266.4, 71.36},
+      {3, "sCoA1", 289.44, 23.36},
+      {3, "oxaloacetateBase", 240, 192},
+      {3, "oxaloacetateUpperO", 209.76, 132.8},
+      {3, "water", 218, 80},
+      {4, "water", 252, 62},
+      {4, "sCoA1", 720, 23.36},
+      {6, "citrateBase", 86.4, 131.2},
+      // Aconitase has moved the hydroxyl group and an H to the other row.
+      {7, "citrateBase", 86.4, 124.8},
+      {7, "citrateO", 38.4, 163.2},
+      {7, "citrateHA", 38.4, 124.8},
+      {7, "citrateHB", 7.2, 163.2},
+      {7, "citrateBondB", 26.4, 163.2},
+      {8, "isocitrateBase", 369.6, 89.28},
+      {8, "isocitrateLowerO", 332.88, 125.76},
+      {8, "minusSign", 441.6, 50.88},
+      {9, "co21", 897.6, 82.88},
+      {10, "nadPlus1", 297.6, 216},
+      {11, "isocitrateLeavingH", 297.6, 216},
+      {11, "nadh1", 297.6, 480},
+      {11, "hPlusImage", 260, 480},
+      {12, "alphaKetoglutarateBase", 72, 128},
+      {13, "alphaKetoglutarateBase", 262.56, 68.8},
+      {13, "nadPlus2", 336, 182.4},
+      {13, "sCoA2", 321.6, 214.4},
+      {13, "coAH", 285.6, 210.4},
+      {14, "coAH", 336, 182.4},
+      {14, "nadh2", 816, 182.4},
+      {14, "protonH2", 816, 233.6},
+      {16, "co22", 742.56, 155.2},
+      {17, "sCoA2", 91.2, 217.6},
+      {17, "alphaKetoglutarateBase", 72, 128},
+      {17, "alphaKetoglutarateBond", 69.6, 200},
+      {18, "sCoA2", 283.2, 185.6},
+      {18, "alphaKetoglutarateBase", 264, 96},
+      {19, "water", 90, 160, 50},  // set at once onto its keyframe 1
+      {19, "water", 190, 110},
+      {20, "sCoA2", 801.6, 534.4},
+      {20, "phosphate", 261.6, 185.6},
+      {21, "gdp", 129.6, 57.6},
+      {21, "phosphate", 206.4, 73.6},
+      {23, "adp", 129.6, 121.6},
+      {23, "phosphate", 206.4, 137.6},
+      {23, "phosphateBond", 187.2, 137.6},
+      {25, "gdp", -240, 0},
+      {25, "adp", -240, 320},
+      {25, "phosphate", -163.2, 336},
+      {25, "phosphateBond", -182.4, 336},
+      {25, "succinateBase", 96, 128},
+      {27, "succinateBase", 268.8, 129.6},
+      {27, "succinateLowerH", 302.4, 147.2},
+      {28, "succinateUpperH", 206.4, 96},
+      {28, "succinateLowerH", 206.4, 96},
+      {29, "fadh2", 230.4, 48},
+      {29, "malateBase", 96, 128},
+      {30, "malateBase", 288, 128},
+      {30, "water", 218, 80},
+      // The water's atoms, set at once where the water stands, then joined to the fumarate.
+      {31, "malateHydroxylO", 206.4, 81.6, 50},
+      {31, "malateHydroxylH", 170.4, 81.6, 50},
+      {31, "malateAddedH", 242.4, 81.6, 50},
+      {31, "malateBase", 288, 128, 1100},
+      {31, "malateHydroxylO", 244.8, 107.2, 1100},
+      {31, "malateBase", 96, 128},
+      {31, "malateHydroxylO", 52.8, 107.2},
+      {31, "malateAddedH", 134.4, 150.4},
+      {31, "malateHydroxylHBond", 36, 107.2},
+      {32, "malateBase", 345.6, 124.8},
+      {32, "malateAddedH", 384, 147.2},
+      {33, "nadPlus3", 249.6, 192},
+      {34, "malateHydroxylH", 249.6, 192},
+      {34, "nadh3", 249.6, 512},
+      {34, "protonH3", 249.6, 480},
+      {36, "highlightRing", 208, 75},
+      {37, "highlightRing", 220, 35},
+  };
+  e.times = {
+      {1, false, 3600},  {3, false, 4100}, {7, false, 3600},  {24, false, 600},
+      {36, false, 2000}, {37, false, 3600}, {39, false, 100}, {42, false, 100},
+      {1, true, 1000},   {2, true, 1000},  {3, true, 500},    {18, true, 500},
+      {30, true, 2000},  {35, true, 2500}, {38, true, 0},     {40, true, 0},
+  };
+  return e;
+}
+
 // Topic 3.
 LessonExpectations pyruvateLesson() {
   LessonExpectations e;
@@ -414,7 +586,8 @@ BankExpectations etcBank() {
 }
 
 const std::map<int, LessonExpectations>& lessons() {
-  static const std::map<int, LessonExpectations> all = {{1, glycolysisLesson()}, {3, pyruvateLesson()}};
+  static const std::map<int, LessonExpectations> all = {
+      {1, glycolysisLesson()}, {2, krebsLesson()}, {3, pyruvateLesson()}};
   return all;
 }
 const std::map<int, ExerciseExpectations>& exercises() {

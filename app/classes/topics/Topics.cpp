@@ -5,6 +5,7 @@
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/learning/GlycolysisLearn.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
+#include "classes/krebs/learning/KrebsLearn.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
@@ -60,7 +61,7 @@ const std::vector<TopicRow>& topicTable() {
           .testScreen = "scene05TestKrebsScreen",
           .testTitle = "Mirelune: Krebs Cycle Test",
           .panel = {},
-          .lesson = nullptr,
+          .lesson = krebs::krebsLearnDef,
           .exercise = nullptr,
           .questions = krebs_test::krebsBank,
       },
