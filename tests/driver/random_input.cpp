@@ -153,6 +153,15 @@ class RandomRun {
     return answer;
   }
   bool send(const std::string& command) { return ask(command).has_value(); }
+  // A release changes screens at once, and a screen may be current for a few frames only
+  // (the restart screen): note the screen after each release, before time runs on.
+  bool release(const std::string& command) {
+    if (!send(command)) return false;
+    auto scene = ask("scene");
+    if (!scene) return false;
+    reached_.insert(scene->value("current", ""));
+    return true;
+  }
 
   // Reads the screen and what is shown on it.
   bool refresh() {
@@ -224,7 +233,7 @@ class RandomRun {
     if (r < 45) {  // a tap, then time for what it started
       auto [x, y] = aim();
       ++tapsSinceChange_;
-      return send(at("tap", x, y)) && wait(2500);
+      return release(at("tap", x, y)) && wait(2500);
     }
     if (r < 62) {  // a drag, maybe off an edge
       auto [x, y] = aim();
@@ -237,7 +246,7 @@ class RandomRun {
         if (!send("advance 16.667")) return false;
       }
       ++tapsSinceChange_;
-      return send(at("up", tx, ty)) && wait(1500);
+      return release(at("up", tx, ty)) && wait(1500);
     }
     if (r < 67) {  // a press cancelled half-way
       auto [x, y] = aim();
