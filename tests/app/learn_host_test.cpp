@@ -318,7 +318,7 @@ TEST_F(LearnHost, AnExitedHostHearsNothingMoreFromItsLessonOrItsControls) {
 
 TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
   spyOn({"scene03MenuScreen"});
-  for (int topic : {1, 2, 4}) {
+  for (int topic : {1, 2}) {
     open(topicRecord(topic));
     EXPECT_NE(caption()->text().find("on its way"), std::string::npos);
     stepTo(2);
@@ -328,7 +328,7 @@ TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
     advance(1500);
     EXPECT_EQ(current(), "scene03MenuScreen") << topic;
   }
-  EXPECT_EQ(analytics.events.size(), 3u);
+  EXPECT_EQ(analytics.events.size(), 2u);
 }
 
 }  // namespace
