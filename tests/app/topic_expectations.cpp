@@ -200,7 +200,8 @@ LessonExpectations etcLesson() {
       {0, "counter3", 388.4, 240},
       {0, "counter4", 107, 129},
       {0, "totalsLabel3", 320, 300},
-      {0, "yieldText2", 436, 207},
+      {0, "yieldText2", 428, 207},  // 8 to the left, to stay on the screen
+      {0, "atpSynthaseLabel", 405.6, 202.8},  // under the synthase, to stay on the screen
       {0, "electron1", 72, 277.4},
       {0, "electron3", 140, 195},
       {0, "protonGlow1", 74, 131},

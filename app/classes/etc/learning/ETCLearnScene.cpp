@@ -235,17 +235,23 @@ lesson::SceneDef etcLearnScene() {
     s.text(nth(TotalsLabel1, k), numbered("totalsLabel", k), totals[k - 1], roboto, 16)
         .kf(1, 320, 260 + (kLabelSize + 2) * (k - 1));
   }
-  s.text(YieldText1, "yieldText1", "104/4", system, kLabelSize).kf(1, 360, 208);
-  s.text(YieldText2, "yieldText2", "= 26 ATP", system, kLabelSize).kf(1, 436, 207);
-  s.text(YieldText3, "yieldText3", " +4", system, kLabelSize).kf(1, 370, 227);
-  s.text(YieldText4, "yieldText4", "= 30 ATP", system, kLabelSize).kf(1, 436, 227);
+  // Two lines, "104/4 = 26 ATP" over " +4 = 30 ATP", 8 to the left of where the tables were
+  // laid out, so that "ATP" is not cut by the screen's right edge in the system bold font.
+  const Pt yieldShift{-8, 0};
+  s.text(YieldText1, "yieldText1", "104/4", system, kLabelSize).kf(1, Pt{360, 208} + yieldShift);
+  s.text(YieldText2, "yieldText2", "= 26 ATP", system, kLabelSize).kf(1, Pt{436, 207} + yieldShift);
+  s.text(YieldText3, "yieldText3", " +4", system, kLabelSize).kf(1, Pt{370, 227} + yieldShift);
+  s.text(YieldText4, "yieldText4", "= 30 ATP", system, kLabelSize).kf(1, Pt{436, 227} + yieldShift);
 
   // 6. The bond of the new ATP, labels, the FADs, NAD+, the arrow, oxygen and water, the
   // page number, the pH labels, ADP and P.
   s.image(AdpPBond, "adpPBond", "img2/Shared/verticalBinding.png", 13, 2)
       .kf(1, pKf4 + Pt{-7, 0})
       .kf(2, pKf5 + Pt{-7, 0});
-  s.text(AtpSynthaseLabel, "atpSynthaseLabel", "ATP Synthase", system, kLabelSize).kf(1, 0.87 * W, 0.35 * H);
+  // Under the synthase at the right end: at (0.87 W, 0.35 H), over the synthase, the label
+  // runs off the screen's right edge and over the cytochrome oxidase complex.
+  s.text(AtpSynthaseLabel, "atpSynthaseLabel", "ATP Synthase", system, kLabelSize)
+      .kf(1, 0.87 * W - 12, 0.54 * H + 30);
   s.text(G3pShuttleLabel, "g3pShuttleLabel", "G3P Shuttle", system, kLabelSize).kf(1, 112, 91);
   s.image(ComplexIIFad, "complexIIFad", "img2/Shared/FAD.png", 27, 13).kf(1, matrixFadh2Kf2);
   s.image(ShuttleFad, "shuttleFad", "img2/Shared/FAD.png", 39, 18).kf(1, 99, 94);
