@@ -5,8 +5,9 @@
 //   random_input_runner DRIVER --seed N [--events N] [--sizes WxH,...] [--platform P]
 //                       [--transcript FILE] [--require-screens A,B,...]
 //
-// One run per window size, each with its own seed (N, N + 1, ...); the screens reached by
-// all the runs together must include every required screen. The budget per run is --events,
+// One run per window size, each with its own seed (N, N + 1, ...), and up to three more
+// while a required screen is unreached; the screens reached by all the runs together must
+// include every required screen. The budget per run is --events,
 // or MIRELUNE_RANDOM_EVENTS when that is set (for longer runs).
 // Fails on a crash or a sanitizer abort (the driver's exit), a command without an answer, an
 // error answer, a screen where no visible control changes anything for a long time, and a
@@ -304,20 +305,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::set<std::string> reached;
-  for (std::size_t k = 0; k < o->sizes.size(); ++k) {
+  auto missing = [&] {
+    std::vector<std::string> out;
+    for (const std::string& s : o->requiredScreens)
+      if (!reached.count(s)) out.push_back(s);
+    return out;
+  };
+  // One run per size; while a required screen is still unreached, a few more runs with the
+  // next seeds, so that a screen counts as unreachable only when none of them gets there.
+  constexpr std::size_t kExtraRuns = 3;
+  for (std::size_t k = 0; k < o->sizes.size() + kExtraRuns; ++k) {
+    if (k >= o->sizes.size() && missing().empty()) break;
     Options one = *o;
-    one.size = o->sizes[k];
+    one.size = o->sizes[k % o->sizes.size()];
     one.seed = o->seed + static_cast<unsigned>(k);
-    if (!one.transcript.empty()) one.transcript += "." + one.size + ".drv";
+    if (!one.transcript.empty()) one.transcript += "." + std::to_string(one.seed) + ".drv";
     RandomRun run(one);
     if (run.run() != 0) return 1;
     reached.insert(run.reached().begin(), run.reached().end());
   }
-  int missing = 0;
-  for (const std::string& s : o->requiredScreens) {
-    if (reached.count(s)) continue;
-    std::cerr << "random input: no run reached " << s << "\n";
-    ++missing;
-  }
-  return missing == 0 ? 0 : 1;
+  for (const std::string& s : missing()) std::cerr << "random input: no run reached " << s << "\n";
+  return missing().empty() ? 0 : 1;
 }

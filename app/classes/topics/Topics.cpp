@@ -46,6 +46,9 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestGlycolysisScreen",
           .testTitle = "Mirelune: Glycolysis Test",
+          .panel = {},
+          .lesson = nullptr,
+          .exercise = nullptr,
           .questions = glycolysis_test::glycolysisBank,
       },
       {
@@ -56,6 +59,9 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestKrebsScreen",
           .testTitle = "Mirelune: Krebs Cycle Test",
+          .panel = {},
+          .lesson = nullptr,
+          .exercise = nullptr,
           .questions = krebs_test::krebsBank,
       },
       {
@@ -66,6 +72,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestPyruvateScreen",
           .testTitle = "Mirelune: Pyruvate Oxidation Test",
+          .panel = {},
           .lesson = pyruvate::pyruvateLearnDef,
           .exercise = pyruvate::exercise::pyruvateInteractDef,
           .questions = pyruvate_test::pyruvateBank,
@@ -81,6 +88,7 @@ const std::vector<TopicRow>& topicTable() {
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
           .lesson = etc::etcLearnDef,
+          .exercise = nullptr,
           .questions = etc_test::etcBank,
       },
   });
