@@ -42,7 +42,10 @@ class ETCLesson : public topictest::LessonWalk {
     std::vector<topictest::Seen> out = scene();
     for (topictest::Seen& s : out) {
       const bool onScreen = s.x >= 0 && s.x <= 480 && s.y >= 0 && s.y <= 320;
-      if (!onScreen) s = topictest::Seen{s.name};
+      if (onScreen) continue;
+      topictest::Seen hidden;
+      hidden.name = s.name;
+      s = hidden;
     }
     return out;
   }
