@@ -565,6 +565,163 @@ ExerciseExpectations pyruvateExercise() {
   return e;
 }
 
+// Topic 4.
+LessonExpectations etcLesson() {
+  LessonExpectations e;
+  e.lastStep = 84;
+  e.objects = 105;
+  e.captions = 83;  // step 84, the finish step, has none
+  e.minCaptionChars = 43;
+  e.maxCaptionChars = 198;
+  e.captionLengthInBytes = true;
+  e.boundedCaptions = 19;
+  e.firstUnlockMs = 1100;
+  e.playStartMs = 500;
+  e.revertStartMs = 0;
+  e.forwardEvents = {{2, {TITLEREMOVE, MOVETEXTUP}}, {7, {MOVETEXTDOWN}}, {12, {MOVETEXTUP}},
+                     {50, {MOVETEXTDOWN}},           {54, {MOVETEXTUP}},  {83, {SHOWENDBUTTON}},
+                     {84, {LEARNFINISH}}};
+  e.backwardEvents = {{1, {MOVETEXTDOWN}},  {6, {MOVETEXTUP}},  {11, {MOVETEXTDOWN}},
+                      {49, {MOVETEXTUP}},   {53, {MOVETEXTDOWN}}, {82, {HIDEENDBUTTON}}};
+  // The flashes of steps 30, 48 and 63 fade protons 9 and 10 in below the screen, where
+  // the ways back onto 29, 47 and 62 leave them.
+  e.roundTripExceptions = {{29, "proton9"}, {29, "proton10"}, {47, "proton9"},
+                           {47, "proton10"}, {62, "proton9"}, {62, "proton10"}};
+  // The membrane, its carriers and ATP synthase; the succinate is opaque below the screen.
+  e.shownAtBuild = {"coQ",
+                    "complexGroup/nadhDehydrogenase",
+                    "complexGroup/succinateDehydrogenase",
+                    "complexGroup/cytochromeBC1Complex",
+                    "complexGroup/cytochromeOxidaseComplex",
+                    "complexGroup/waterActiveSite",
+                    "cytC",
+                    "atpSynthaseLowerPart",
+                    "atpSynthaseUpperPart",
+                    "succinateBase",
+                    "succinateVerticalBond",
+                    "succinateUpperBond",
+                    "succinateLowerBond",
+                    "succinateUpperH",
+                    "succinateLowerH"};
+  e.points = {
+      // As built.
+      {0, "complexGroup", 0, 0},
+      {0, "nadhDehydrogenase", 73, 244},
+      {0, "waterActiveSite", 358, 143},
+      {0, "coQ", 177, 199},
+      {0, "cytC", 274, 131},
+      {0, "atpSynthaseUpperPart", 443, 106},
+      {0, "atpSynthaseLowerPart", 441.6, 172.8},
+      {0, "rotorFrame1", 240, 219},
+      {0, "complexHighlight2", 151, 220},
+      {0, "componentNumber5", 266.64, 113.16},
+      {0, "componentLabel6", 262, 308},
+      {0, "electronegativityArrow", 315, 290},
+      {0, "scaleLabel3", 315, 260},
+      {0, "matrixNadh", 279.6, 240},
+      {0, "counter1", 315.6, 240},
+      {0, "counter3", 388.4, 240},
+      {0, "counter4", 107, 129},
+      {0, "totalsLabel3", 320, 300},
+      {0, "yieldText2", 428, 207},  // 8 to the left, to stay on the screen
+      {0, "atpSynthaseLabel", 405.6, 202.8},  // under the synthase, to stay on the screen
+      {0, "electron1", 72, 277.4},
+      {0, "electron3", 140, 195},
+      {0, "protonGlow1", 74, 131},
+      {0, "protonGlow9", 400, 500},
+      {0, "protonGlow12", 317, 69},
+      {0, "oxygen", 279, 273},
+      {0, "water", 345, 145},
+      {0, "adpPBond", 244, 258},
+      {0, "phLabel2", 376, 258},
+      {0, "closeUpBackground", 240, 148},
+      {0, "closeUpEnzyme", 240, 164},
+      {0, "closeUpFad", 210, 108},
+      {0, "succinateBase", 220, 450},
+      {0, "succinateUpperH", 237, 440},
+      {0, "cytoplasmicNadPlus", 81, 19},
+      // CoQ shows its moves: at NADH dehydrogenase, then at the cytochrome b-c1 complex,
+      // then home.
+      {4, "coQ", 105, 241.4, 1500},
+      {4, "coQ", 204.84, 176.6, 2000},
+      {4, "coQ", 177, 199},
+      {13, "matrixNadh", 72, 277.4},
+      {14, "electron1", 67.2, 214},
+      {14, "electron2", 67.2, 262.4},
+      {14, "proton1", 67.2, 239.6},
+      {15, "matrixNadPlus", 240, 480},
+      {18, "coQ", 105, 241.4},
+      {18, "electron1", 105, 237},
+      {19, "proton1", 74, 131},
+      {19, "proton4", 74, 154},
+      {20, "coQ", 204.84, 176.6},
+      {20, "electron2", 204, 172},
+      {21, "electron2", 251, 181},
+      {24, "cytC", 293.2, 131, 750},
+      {24, "electron1", 310, 127, 1000},
+      {24, "electron1", 327, 106},
+      {24, "electron2", 334, 125},
+      {26, "oxygen", 345, 145},
+      {27, "proton9", 360, 135},
+      {27, "proton10", 363, 155},
+      {28, "water", 279, 273},
+      {28, "proton11", 374, 179},
+      {29, "proton9", 400, 500},
+      {29, "proton12", 317, 69},
+      {31, "proton1", 82, 127},
+      {33, "succinateBase", 120, 275},
+      {33, "succinateLowerBond", 128, 285},
+      {34, "succinateBase", 266, 148},
+      {34, "succinateVerticalBond", 262, 148},
+      {34, "succinateUpperBond", 281, 128},
+      {34, "succinateLowerBond", 281, 172},
+      {34, "succinateUpperH", 289, 128},
+      {34, "succinateLowerH", 289, 173},
+      {36, "succinateUpperH", 210, 108},
+      {36, "succinateLowerH", 210, 108},
+      {37, "succinateBase", 220, 450},
+      {37, "succinateVerticalBond", 218, 450},
+      {38, "electron4", 147, 214, 2500},
+      {38, "matrixFadh2", 140, 195},
+      {38, "electron3", 176, 198},
+      {39, "electron3", 204, 172},
+      {42, "electron3", 327, 106},
+      {42, "electron4", 334, 125},
+      {46, "water", 279, 273},
+      {51, "electron3", 81, 19},
+      {52, "electron4", 95, 74},
+      {52, "proton13", 68, -100},
+      {52, "cytoplasmicNadPlus", 81, -100},
+      {53, "electron4", 99, 94, 1500},
+      {53, "electron3", 176, 198},
+      {54, "electron4", 204, 172},
+      {54, "coQ", 204.84, 176.6},
+      {66, "atpSynthaseUpperPart", 240, 190},
+      {66, "atpSynthaseLowerPart", 240, 254},
+      {72, "adp", 199, 248},
+      {72, "p", 240, 216},
+      {73, "proton18", 240, 150},
+      {74, "proton18", 240, 275, 1250},  // halfway through its 3-unit move
+      {74, "proton18", 240, 400},
+      {75, "p", 242, 230},
+      {76, "p", 246.5, 244, 3500},  // halfway through its 10-unit move, from kf 3
+      {76, "proton20", 240, 150, 2750},
+      {76, "p", 251, 258},
+      {76, "proton21", 240, 400},
+      {77, "adp", 199, 480},
+      {77, "p", 251, 480},
+      {77, "adpPBond", 244, 480},
+      {78, "atpSynthaseUpperPart", 443, 106},
+  };
+  e.times = {
+      {1, false, 1000},  {2, false, 4000},  {22, false, 500},  {24, false, 3500},
+      {74, false, 1750}, {76, false, 6250}, {83, false, 500},  {84, false, 500},
+      {1, true, 500},    {20, true, 1000},  {21, true, 0},     {53, true, 2500},
+      {80, true, 1000},  {82, true, 0},
+  };
+  return e;
+}
+
 BankExpectations pyruvateBank() {
   return {{{"A"}, {"B"}, {"C"}, {"D"}, {"picture 2"}, {"D"}, {"A"}, {"B"}, {"B"}, {"B"}, {"D"}}};
 }
@@ -587,7 +744,7 @@ BankExpectations etcBank() {
 
 const std::map<int, LessonExpectations>& lessons() {
   static const std::map<int, LessonExpectations> all = {
-      {1, glycolysisLesson()}, {2, krebsLesson()}, {3, pyruvateLesson()}};
+      {1, glycolysisLesson()}, {2, krebsLesson()}, {3, pyruvateLesson()}, {4, etcLesson()}};
   return all;
 }
 const std::map<int, ExerciseExpectations>& exercises() {

@@ -232,14 +232,19 @@ TEST_P(LessonChecks, BuiltSceneIsHiddenAtKeyframeOne) {
   }
   std::vector<Seen> seen;
   collectSeen(*lesson->group(), seen);
-  // Sub-groups show from the start; what is in them does not.
+  // Sub-groups show from the start; what is in them does not, but for what the tables
+  // put in view.
   std::set<std::string> groups;
   for (const auto& child : lesson->group()->children())
     if (child->kind() == eng::Kind::Group) groups.insert(child->name);
+  const std::set<std::string> shown(expect->shownAtBuild.begin(), expect->shownAtBuild.end());
+  std::size_t shownSeen = 0;
   for (const Seen& s : seen)
     if (!groups.count(s.name)) {
-      EXPECT_EQ(s.alpha, 0) << s.name;
+      shownSeen += shown.count(s.name);
+      EXPECT_EQ(s.alpha, shown.count(s.name) ? 1 : 0) << s.name;
     }
+  EXPECT_EQ(shownSeen, shown.size()) << "an object said to be in view as built is not in the scene";
 }
 
 TEST_P(LessonChecks, ObjectsStandWhereTheTablesPrintThem) {
@@ -302,10 +307,12 @@ TEST_P(LessonChecks, CaptionsHaveTheirForm) {
       EXPECT_EQ(c, "") << "caption " << k;
       continue;
     }
-    const std::size_t n = codePoints(c);
+    EXPECT_FALSE(c.empty()) << "caption " << k;
+    EXPECT_EQ(c.find("\u2192"), std::string::npos) << "caption " << k;
+    if (expect->boundedCaptions > 0 && k > expect->boundedCaptions) continue;
+    const std::size_t n = expect->captionLengthInBytes ? c.size() : codePoints(c);
     EXPECT_GE(n, expect->minCaptionChars) << "caption " << k;
     EXPECT_LE(n, expect->maxCaptionChars) << "caption " << k;
-    EXPECT_EQ(c.find("\u2192"), std::string::npos) << "caption " << k;
   }
 }
 

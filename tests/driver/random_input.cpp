@@ -154,7 +154,6 @@ class RandomRun {
     return answer;
   }
   bool send(const std::string& command) { return ask(command).has_value(); }
-
   // Reads the screen and what is shown on it.
   bool refresh() {
     auto scene = ask("scene");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classes/etc/learning/ETCLearn.h"
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/learning/GlycolysisLearn.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
@@ -88,7 +89,7 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: ETC Test",
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
-          .lesson = nullptr,
+          .lesson = etc::etcLearnDef,
           .exercise = nullptr,
           .questions = etc_test::etcBank,
       },
