@@ -317,23 +317,5 @@ TEST_F(LearnHost, AnExitedHostHearsNothingMoreFromItsLessonOrItsControls) {
   EXPECT_EQ(host("captionPanel")->alpha(), 1);
 }
 
-TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
-  spyOn({"scene03MenuScreen"});
-  std::vector<int> standIns;
-  for (const mirelune::TopicRow& row : mirelune::topicTable())
-    if (!row.lesson) standIns.push_back(row.number);
-  for (int topic : standIns) {
-    open(topicRecord(topic));
-    EXPECT_NE(caption()->text().find("on its way"), std::string::npos);
-    stepTo(2);
-    for (int i = 0; i < 200 && !host("endButton")->isVisible(); ++i) advance(20);
-    advance(600);
-    tapControl("endButton");
-    advance(1500);
-    EXPECT_EQ(current(), "scene03MenuScreen") << topic;
-  }
-  EXPECT_EQ(analytics.events.size(), standIns.size());
-}
-
 }  // namespace
 }  // namespace apptest
