@@ -2,6 +2,7 @@
 // built from its row as the Interact section builds it, solved from its drop records, and
 // held to what its tables print (tests/app/topic_expectations.cpp).
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -17,6 +18,21 @@ using namespace mirelune::step_events;
 using mirelune::interact::ExercisePlayer;
 using StepKind = mirelune::interact::StepKind;
 constexpr double kStepTime = ExercisePlayer::kStepTime;
+// The clock counts whole microseconds: a time of a third of a unit (a rotor's slot) is due
+// in the microsecond after its exact value.
+constexpr double kClockGrain = 1e-3;
+
+::testing::AssertionResult sameTimes(const std::vector<double>& got, const std::vector<double>& want) {
+  bool same = got.size() == want.size();
+  for (std::size_t i = 0; same && i < got.size(); ++i) same = std::abs(got[i] - want[i]) <= kClockGrain;
+  if (same) return ::testing::AssertionSuccess();
+  auto list = [](const std::vector<double>& v) {
+    std::string out;
+    for (double t : v) out += " " + std::to_string(t);
+    return out.empty() ? std::string(" none") : out;
+  };
+  return ::testing::AssertionFailure() << "times" << list(got) << " where the tables give" << list(want);
+}
 
 const char* kindName(StepKind k) {
   switch (k) {
@@ -145,9 +161,13 @@ TEST_P(ExerciseChecks, BuiltHiddenAtKeyframeOneAndStartedAtItsTime) {
   }
   std::vector<Seen> seen;
   collectSeen(*player->group(), seen);
+  const std::set<std::string> shown(expect->shownAtBuild.begin(), expect->shownAtBuild.end());
+  std::size_t shownSeen = 0;
   for (const Seen& s : seen) {
-    EXPECT_EQ(s.alpha, 0) << s.name;
+    shownSeen += shown.count(s.name);
+    EXPECT_EQ(s.alpha, shown.count(s.name) ? 1 : 0) << s.name;
   }
+  EXPECT_EQ(shownSeen, shown.size()) << "an object said to be in view as built is not in the scene";
   const auto& label = player->textLabel();
   EXPECT_EQ(label->text(), caption(1));
   EXPECT_DOUBLE_EQ(label->x(), mirelune::screen.centerX);
@@ -206,16 +226,16 @@ TEST_P(ExerciseChecks, EveryStepAnswersOnlyWhenItHasPlayed) {
     }
     EXPECT_EQ(unlockNextsSince(start), std::vector<double>{}) << "step " << k;
     runToExactly(due.empty() ? armAt : std::max(armAt, due.back()));
-    EXPECT_EQ(unlocksSince(start), due) << "step " << k;
+    EXPECT_TRUE(sameTimes(unlocksSince(start), due)) << "step " << k;
     for (const auto& o : objects) {
       EXPECT_TRUE(o->hasTouchListeners()) << o->name << " at step " << k;
     }
     if (row->kind == StepKind::Info) {
-      EXPECT_EQ(unlockNextsSince(start), std::vector<double>{armAt}) << "step " << k;
+      EXPECT_TRUE(sameTimes(unlockNextsSince(start), {armAt})) << "step " << k;
     }
     if (const TimeSeen* t = printedTime(k, false)) {
       ASSERT_FALSE(due.empty()) << "step " << k;
-      EXPECT_EQ(due.back() - start, t->ms) << "step " << k;
+      EXPECT_NEAR(due.back() - start, t->ms, kClockGrain) << "step " << k;
     }
     if (k == finish()) break;
     ASSERT_TRUE(solve());
@@ -230,12 +250,12 @@ TEST_P(ExerciseChecks, EveryStepAnswersOnlyWhenItHasPlayed) {
     const std::vector<double> due = unlockTimes();
     ASSERT_FALSE(due.empty()) << "back to step " << k;
     runToExactly(due.back());
-    EXPECT_EQ(unlocksSince(start), due) << "back to step " << k;
+    EXPECT_TRUE(sameTimes(unlocksSince(start), due)) << "back to step " << k;
     for (const auto& o : interactionObjects()) {
       EXPECT_TRUE(o->hasTouchListeners()) << o->name << " back at step " << k;
     }
     if (const TimeSeen* t = printedTime(k, true)) {
-      EXPECT_EQ(due.back() - start, std::max(t->ms, 1.0)) << "back to step " << k;
+      EXPECT_NEAR(due.back() - start, std::max(t->ms, 1.0), kClockGrain) << "back to step " << k;
     }
   }
 }
