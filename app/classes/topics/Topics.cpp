@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classes/etc/interact/ETCInteract.h"
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
@@ -79,6 +80,7 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: ETC Test",
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
+          .exercise = etc::exercise::etcInteractDef,
           .questions = etc_test::etcBank,
       },
   });
