@@ -252,7 +252,7 @@ ExerciseExpectations etcExercise() {
       {0, "protonGlow9", 400, 500},
       {0, "protonGlow11", 295, 81},
       {0, "protonGlow12", 332, 77},
-      {0, "counter4", 107, 129},
+      {0, "counter4", 113, 129},  // printed (107, 129): moved to clear the proton
       {0, "nadh1", 279.6, 240},
       {0, "nadh2", 78, 15},
       {0, "fadh2_1", 356.4, 240},
@@ -260,10 +260,12 @@ ExerciseExpectations etcExercise() {
       {0, "fadh2_4", 207, 106},
       {0, "totalsLabel1", 320, 260},
       {0, "totalsLabel3", 320, 300},
-      {0, "yieldText1", 344, 228},
-      {0, "yieldText2", 407, 228},
-      {0, "yieldText3", 353, 246},
-      {0, "yieldText4", 411, 246},
+      // Printed (344, 228), (407, 228), (353, 246), (411, 246): moved to clear each other and
+      // the arrow in the bold system font.
+      {0, "yieldText1", 314, 228},
+      {0, "yieldText2", 385, 228},
+      {0, "yieldText3", 323, 246},
+      {0, "yieldText4", 389, 246},
       {0, "o", 279, 273},
       {0, "fad1", 153.6, 243.2},
       {0, "fad2", 207, 106},

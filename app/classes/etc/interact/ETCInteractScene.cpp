@@ -176,8 +176,9 @@ lesson::SceneDef etcInteractScene() {
         .kf(1, s.kf(nth(Proton1, k), pumped));
   }
 
-  // 14-16: the tally beside proton 1's tally spot; the reduced carriers.
-  s.text(Counter4, "counter4", "0", bold, kLabelSize).kf(1, s.kf(Proton1, 4) + Pt{25, 2});
+  // 14-16: the tally beside proton 1's tally spot, 6 further right than printed so that
+  // "104" clears the proton; the reduced carriers.
+  s.text(Counter4, "counter4", "0", bold, kLabelSize).kf(1, s.kf(Proton1, 4) + Pt{31, 2});
   s.image(Nadh1, "nadh1", "img2/Shared/NADH.png", 56, 16).kf(1, 0.52 * W + 30, 0.75 * H).kf(2, nadh1Kf2);
   s.image(Nadh2, "nadh2", "img2/Shared/NADH.png", 56, 16).kf(1, nadh2Kf1).kf(2, nadh2Kf2);
   s.image(Fadh2_1, "fadh2_1", "img2/Shared/FADH2.png", 39, 18).kf(1, 356.4, 240).kf(2, fadh2_1Kf2);
@@ -187,16 +188,21 @@ lesson::SceneDef etcInteractScene() {
       .kf(1, closeUpFad);
 
   // 18-19: the totals, one row per label size + 2, and the yield; the leading spaces align
-  // the yield's second line with the first.
+  // the yield's second line with the first. In the bold system font the yield is wider than
+  // its printed places allow: the block stands 22 further left, so that "= 30 ATP" clears
+  // the next arrow and the End button, and its left column 8 further still, so that
+  // "104/4" and " +4" do not run into the "=" beside them.
   const char* totals[] = {"Matrix NADH: 80", "Matrix FADH\u2082: 12", "Cytoplasmic NADH: 12"};
   for (int k = 1; k <= 3; ++k) {
     s.text(nth(TotalsLabel1, k), numbered("totalsLabel", k), totals[k - 1], bold, kLabelSize)
         .kf(1, 320, 260 + (kLabelSize + 2) * (k - 1));
   }
-  s.text(YieldText1, "yieldText1", "104/4", bold, kLabelSize).kf(1, 344, 228);
-  s.text(YieldText2, "yieldText2", "  = 26 ATP", bold, kLabelSize).kf(1, 407, 228);
-  s.text(YieldText3, "yieldText3", " +4", bold, kLabelSize).kf(1, 353, 246);
-  s.text(YieldText4, "yieldText4", "= 30 ATP", bold, kLabelSize).kf(1, 411, 246);
+  const Pt yieldShift{-22, 0};
+  const Pt leftColumn{-8, 0};
+  s.text(YieldText1, "yieldText1", "104/4", bold, kLabelSize).kf(1, Pt{344, 228} + yieldShift + leftColumn);
+  s.text(YieldText2, "yieldText2", "  = 26 ATP", bold, kLabelSize).kf(1, Pt{407, 228} + yieldShift);
+  s.text(YieldText3, "yieldText3", " +4", bold, kLabelSize).kf(1, Pt{353, 246} + yieldShift + leftColumn);
+  s.text(YieldText4, "yieldText4", "= 30 ATP", bold, kLabelSize).kf(1, Pt{411, 246} + yieldShift);
 
   // 20-25: oxygen, the FADs, NAD+ and water.
   s.image(O, "o", "img2/Krebs/O.png", 21.333333333333332, 21).kf(1, 279, 273).kf(2, oKf2);
