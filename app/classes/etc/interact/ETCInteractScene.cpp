@@ -176,7 +176,7 @@ lesson::SceneDef etcInteractScene() {
         .kf(1, s.kf(nth(Proton1, k), pumped));
   }
 
-  // 14-16: the tally beside proton 1's tally spot, 6 further right than printed so that
+  // 14-16: the tally beside proton 1's tally spot, far enough right that a three-digit
   // "104" clears the proton; the reduced carriers.
   s.text(Counter4, "counter4", "0", bold, kLabelSize).kf(1, s.kf(Proton1, 4) + Pt{31, 2});
   s.image(Nadh1, "nadh1", "img2/Shared/NADH.png", 56, 16).kf(1, 0.52 * W + 30, 0.75 * H).kf(2, nadh1Kf2);
@@ -188,10 +188,10 @@ lesson::SceneDef etcInteractScene() {
       .kf(1, closeUpFad);
 
   // 18-19: the totals, one row per label size + 2, and the yield; the leading spaces align
-  // the yield's second line with the first. In the bold system font the yield is wider than
-  // its printed places allow: the block stands 22 further left, so that "= 30 ATP" clears
-  // the next arrow and the End button, and its left column 8 further still, so that
-  // "104/4" and " +4" do not run into the "=" beside them.
+  // the yield's second line with the first. In the bold system font the yield is wide: the
+  // block is shifted 22 left, so that "= 30 ATP" clears the next arrow and the End button,
+  // and its left column 8 further still, so that "104/4" and " +4" do not run into the "="
+  // beside them.
   const char* totals[] = {"Matrix NADH: 80", "Matrix FADH\u2082: 12", "Cytoplasmic NADH: 12"};
   for (int k = 1; k <= 3; ++k) {
     s.text(nth(TotalsLabel1, k), numbered("totalsLabel", k), totals[k - 1], bold, kLabelSize)
@@ -243,8 +243,8 @@ void etcInteractTargets(interact::ExerciseDef& def) {
   for (Obj p : {Proton2, Proton3, Proton4}) t.drop(p, 1, {5, 150, 124, 60, 1});
   t.drop(CoQ, 1, {160, 120, 155, 70, 2});
   t.drop(CoQ, 2, {210, 65, 136, 69, 1});
-  // Into complex IV the electron must be dragged: it rests at x 310, so the rectangle
-  // starts 10 to the right of it, where it used to start 5 to the left.
+  // Into complex IV the electron must be dragged: it rests on cyt c at x 310, so the
+  // rectangle starts 10 to the right of it (a press and release where it lies misses).
   for (Obj e : {Electron1, Electron3}) {
     t.drop(e, 2, {250, 50, 105, 50, 5});
     t.drop(e, 3, {320, 45, 95, 65, 7});
