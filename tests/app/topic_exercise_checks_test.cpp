@@ -2,6 +2,7 @@
 // built from its row as the Interact section builds it, solved from its drop records, and
 // held to what its tables print (tests/app/topic_expectations.cpp).
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -17,6 +18,21 @@ using namespace mirelune::step_events;
 using mirelune::interact::ExercisePlayer;
 using StepKind = mirelune::interact::StepKind;
 constexpr double kStepTime = ExercisePlayer::kStepTime;
+// The clock counts whole microseconds: a time of a third of a unit (a rotor's slot) is due
+// in the microsecond after its exact value.
+constexpr double kClockGrain = 1e-3;
+
+::testing::AssertionResult sameTimes(const std::vector<double>& got, const std::vector<double>& want) {
+  bool same = got.size() == want.size();
+  for (std::size_t i = 0; same && i < got.size(); ++i) same = std::abs(got[i] - want[i]) <= kClockGrain;
+  if (same) return ::testing::AssertionSuccess();
+  auto list = [](const std::vector<double>& v) {
+    std::string out;
+    for (double t : v) out += " " + std::to_string(t);
+    return out.empty() ? std::string(" none") : out;
+  };
+  return ::testing::AssertionFailure() << "times" << list(got) << " where the tables give" << list(want);
+}
 
 const char* kindName(StepKind k) {
   switch (k) {
@@ -64,11 +80,13 @@ class ExerciseChecks : public ExerciseWalk, public ::testing::WithParamInterface
     return out;
   }
   // The moments the steps just entered send UNLOCKPREV: each its own final running delay,
-  // at least one frame (a timer never fires in the call that set it).
+  // at least one frame (a timer never fires in the call that set it). An auto step sends
+  // none: the step it passes on to unlocks.
   std::vector<double> unlockTimes() const {
     std::vector<double> out;
     for (const Entered& e : chain) {
       if (e.step == finish() && !e.back && !expect->unlocksAfterFinish) continue;
+      if (isAuto(e.step)) continue;
       const StepRow* row = e.back ? backwardRow(e.step) : forwardRow(e.step);
       out.push_back(e.t + std::max((row ? row->arm : 0) * kStepTime, 1.0));
     }
@@ -143,9 +161,13 @@ TEST_P(ExerciseChecks, BuiltHiddenAtKeyframeOneAndStartedAtItsTime) {
   }
   std::vector<Seen> seen;
   collectSeen(*player->group(), seen);
+  const std::set<std::string> shown(expect->shownAtBuild.begin(), expect->shownAtBuild.end());
+  std::size_t shownSeen = 0;
   for (const Seen& s : seen) {
-    EXPECT_EQ(s.alpha, 0) << s.name;
+    shownSeen += shown.count(s.name);
+    EXPECT_EQ(s.alpha, shown.count(s.name) ? 1 : 0) << s.name;
   }
+  EXPECT_EQ(shownSeen, shown.size()) << "an object said to be in view as built is not in the scene";
   const auto& label = player->textLabel();
   EXPECT_EQ(label->text(), caption(1));
   EXPECT_DOUBLE_EQ(label->x(), mirelune::screen.centerX);
@@ -175,7 +197,7 @@ TEST_P(ExerciseChecks, AWalkFromTheDropRecordsReachesTheFinish) {
   EXPECT_EQ(got, expect->forwardEvents);
   EXPECT_EQ(count(LEARNFINISH), 1);
   EXPECT_EQ(count(SHOWENDBUTTON), 1);
-  const int played = finish() - expect->firstStep + 1;
+  const int played = finish() - expect->firstStep + 1 - static_cast<int>(expect->autoSteps.size());
   EXPECT_EQ(count(UNLOCKPREV), expect->unlocksAfterFinish ? played : played - 1);
   EXPECT_EQ(player->textLabel()->text(), "");
 }
@@ -204,16 +226,16 @@ TEST_P(ExerciseChecks, EveryStepAnswersOnlyWhenItHasPlayed) {
     }
     EXPECT_EQ(unlockNextsSince(start), std::vector<double>{}) << "step " << k;
     runToExactly(due.empty() ? armAt : std::max(armAt, due.back()));
-    EXPECT_EQ(unlocksSince(start), due) << "step " << k;
+    EXPECT_TRUE(sameTimes(unlocksSince(start), due)) << "step " << k;
     for (const auto& o : objects) {
       EXPECT_TRUE(o->hasTouchListeners()) << o->name << " at step " << k;
     }
     if (row->kind == StepKind::Info) {
-      EXPECT_EQ(unlockNextsSince(start), std::vector<double>{armAt}) << "step " << k;
+      EXPECT_TRUE(sameTimes(unlockNextsSince(start), {armAt})) << "step " << k;
     }
     if (const TimeSeen* t = printedTime(k, false)) {
       ASSERT_FALSE(due.empty()) << "step " << k;
-      EXPECT_EQ(due.back() - start, t->ms) << "step " << k;
+      EXPECT_NEAR(due.back() - start, t->ms, kClockGrain) << "step " << k;
     }
     if (k == finish()) break;
     ASSERT_TRUE(solve());
@@ -228,12 +250,12 @@ TEST_P(ExerciseChecks, EveryStepAnswersOnlyWhenItHasPlayed) {
     const std::vector<double> due = unlockTimes();
     ASSERT_FALSE(due.empty()) << "back to step " << k;
     runToExactly(due.back());
-    EXPECT_EQ(unlocksSince(start), due) << "back to step " << k;
+    EXPECT_TRUE(sameTimes(unlocksSince(start), due)) << "back to step " << k;
     for (const auto& o : interactionObjects()) {
       EXPECT_TRUE(o->hasTouchListeners()) << o->name << " back at step " << k;
     }
     if (const TimeSeen* t = printedTime(k, true)) {
-      EXPECT_EQ(due.back() - start, std::max(t->ms, 1.0)) << "back to step " << k;
+      EXPECT_NEAR(due.back() - start, std::max(t->ms, 1.0), kClockGrain) << "back to step " << k;
     }
   }
 }
@@ -286,7 +308,21 @@ TEST_P(ExerciseChecks, DropRecordsHoldTheirPrintedBounds) {
   std::vector<DropSeen> drops = expect->drops;
   std::stable_sort(drops.begin(), drops.end(), [](const DropSeen& a, const DropSeen& b) { return a.step < b.step; });
   constexpr double m = 0.25;
+  // Back to a step already passed: the members of one drag group are held in turn.
+  auto backTo = [this](int step) {
+    while (player->getStep() > step) {
+      const int from = player->getStep();
+      player->prevStep();
+      if (player->getStep() >= from) return false;
+      runToArmed();
+    }
+    return player->getStep() == step;
+  };
   for (const DropSeen& d : drops) {
+    if (player->getStep() > d.step) {
+      ASSERT_TRUE(backTo(d.step)) << d.object;
+      ASSERT_TRUE(settleTweens());
+    }
     ASSERT_TRUE(walkTo(d.step)) << d.object;
     const eng::ObjectPtr o = named(d.object);
     ASSERT_TRUE(o);
@@ -319,13 +355,7 @@ TEST_P(ExerciseChecks, DropRecordsHoldTheirPrintedBounds) {
       ASSERT_GT(player->getStep(), d.step) << what;
       runToArmed();
       if (i + 1 == hitSide.size()) break;
-      while (player->getStep() > d.step) {
-        const int from = player->getStep();
-        player->prevStep();
-        ASSERT_LT(player->getStep(), from) << what;
-        runToArmed();
-      }
-      ASSERT_EQ(player->getStep(), d.step) << what;
+      ASSERT_TRUE(backTo(d.step)) << what;
       ASSERT_TRUE(settleTweens());
     }
   }
@@ -361,7 +391,7 @@ TEST_P(ExerciseChecks, EveryWayBackRestoresTheSceneOfTheStepBefore) {
     runTo(due.back());
     ASSERT_TRUE(settleTweens());
     EXPECT_EQ(ownEventsFrom(mark), expected) << "back to step " << k;
-    EXPECT_EQ(unlocksSince(stepStart()).size(), chain.size()) << "back to step " << k;
+    EXPECT_EQ(unlocksSince(stepStart()).size(), due.size()) << "back to step " << k;
     bool whole = false;
     const std::vector<std::string> skip = skipped(k, whole);
     if (!whole) {
@@ -406,8 +436,11 @@ TEST_P(ExerciseChecks, InstructionsHaveTheirFormAndFitTheLabel) {
     ASSERT_FALSE(c.empty()) << "instruction " << k;
     EXPECT_EQ(c.back(), '.') << c;
     EXPECT_EQ(c.find("\u2192"), std::string::npos) << c;
+    const auto lead = expect->leadingBreaks.find(k);
+    const std::size_t breaks = lead == expect->leadingBreaks.end() ? 0 : lead->second;
+    EXPECT_EQ(c.find_first_not_of('\n'), breaks) << "instruction " << k;
     label->setText(c);
-    EXPECT_LE(label->lines().size(), 3u) << c;
+    EXPECT_LE(label->lines().size(), 3u + breaks) << c;
     EXPECT_GE(label->y() - label->height() / 2, mirelune::screen.top) << c;
     EXPECT_LE(label->y() + label->height() / 2, mirelune::screen.bottom) << c;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classes/etc/interact/ETCInteract.h"
 #include "classes/etc/learning/ETCLearn.h"
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/learning/GlycolysisLearn.h"
@@ -90,7 +91,7 @@ const std::vector<TopicRow>& topicTable() {
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
           .lesson = etc::etcLearnDef,
-          .exercise = nullptr,
+          .exercise = etc::exercise::etcInteractDef,
           .questions = etc_test::etcBank,
       },
   });
