@@ -167,6 +167,7 @@ void Backend::Impl::updateViewport() {
   SDL_GetWindowSize(window, &ww, &wh);
   if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ww <= 0) ow = ww, oh = wh;
   pixelScale = ww > 0 ? static_cast<double>(ow) / ww : 1;
+  if (fitted) fitted->fitOutput(ow, oh);
   engine.setViewport(computeViewport(ww, wh, pixelScale));
 }
 
@@ -250,6 +251,7 @@ void Backend::draw() {
   SDL_Color bg = toSdlColor(d.engine.background(), 1);
   SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(d.renderer);
+  d.fitted->nextFrame();
   d.paintStage();
   SDL_RenderPresent(d.renderer);
   d.texts->purge();
