@@ -257,6 +257,14 @@ void Backend::draw() {
   d.texts->purge();
 }
 
+void Backend::finish() {
+  Impl& d = *impl_;
+  if (!d.ok) return;
+  Uint32 px = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(d.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+}
+
 bool Backend::saveFrame(const std::string& pngPath) {
   Impl& d = *impl_;
   if (!d.ok) return false;

@@ -40,6 +40,9 @@ class Backend {
   bool pumpEvents();
   // Draws the stage into the window and presents it.
   void draw();
+  // Waits until the renderer has carried out everything drawn so far (an accelerated
+  // renderer queues its work): benchmarks time the frame, not its queueing.
+  void finish();
   // Draws the current frame offscreen at the window size and writes a PNG.
   bool saveFrame(const std::string& pngPath);
   void resize(int w, int h);
