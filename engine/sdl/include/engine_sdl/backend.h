@@ -51,6 +51,8 @@ class Backend {
   bool vsync() const;
   // The SDL render driver in use ("software", "opengl", ...).
   std::string rendererName() const;
+  // Picture files loaded now (one per file, however many screens show it).
+  std::size_t loadedPictures() const;
   // Sound effects played so far (the driver reports them as clicks).
   int soundsPlayed() const;
 
