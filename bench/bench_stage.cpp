@@ -52,13 +52,13 @@ void writeBenchAssets(const std::string& assetsDir) {
   }
 }
 
-void buildBenchStage(eng::Engine& engine) {
+eng::Group& buildBenchStage(eng::Engine& engine, int pictures) {
   std::mt19937 rng(20240611);
   auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   const eng::Viewport& v = engine.viewport();
   auto view = eng::Group::create();
   engine.stage().insert(view);
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < pictures; ++i) {
     double size = uni(20, 80);
     auto img = eng::Image::create(picturePath(i % kPictures), size, size);
     img->moveTo(uni(v.left, v.right), uni(v.top, v.bottom));
@@ -68,7 +68,7 @@ void buildBenchStage(eng::Engine& engine) {
     view->insert(img);
   }
   const char* words[] = {"Glucose", "Pyruvate", "ATP", "NADH", "Acetyl CoA", "FADH2", "Citrate", "H+ gradient"};
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < pictures / 4; ++i) {
     eng::TextOptions o;
     o.text = words[i % 8];
     if (i % 5 == 0) o.text += " moves into the matrix, where the cycle turns once more";
@@ -79,6 +79,7 @@ void buildBenchStage(eng::Engine& engine) {
     t->moveTo(uni(v.left + 40, v.right - 40), uni(v.top + 10, v.bottom - 10));
     view->insert(t);
   }
+  return *view;
 }
 
 double monotonicSeconds() {

@@ -9,9 +9,9 @@ namespace bench {
 // and links the built fonts beside them.
 void writeBenchAssets(const std::string& assetsDir);
 
-// 200 images and 50 texts spread over the visible screen, rotated, scaled and faded like
-// a busy lesson step.
-void buildBenchStage(eng::Engine& engine);
+// `pictures` images and a quarter as many texts spread over the visible screen, rotated,
+// scaled and faded like a busy lesson step; returns the group that holds them.
+eng::Group& buildBenchStage(eng::Engine& engine, int pictures = 200);
 
 // Seconds on the monotonic clock, comparable between processes.
 double monotonicSeconds();

@@ -1,19 +1,32 @@
-// Start-up to the first presented frame (in a fresh process) and one frame of a busy stage,
-// with the software renderer and, when the machine has one, an accelerated renderer.
-// Targets: first frame within 150 ms; a frame under 4 ms accelerated, 12 ms software.
+// Frame and start-up costs of the built app, each reported beside a floor measured in the
+// same run: an empty frame (clear and present) of the same renderer and size, and a bare SDL
+// program that opens the same window and presents once. Targets: every screen's frame at
+// most 3 times the empty frame; no OpenGL frame over 16.7 ms, first appearance of every
+// picture included; start-up to the topic screen's first drawn frame at most 1.15 times the
+// bare program; peak memory at most the bare program's plus the pictures in view plus 20 MB.
+//
+// Counters: x_empty (time over the empty frame), x_bare (start-up over the bare program),
+// peak_MiB and over_bare_MiB (a fresh process's peak resident memory, and above the bare one).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AppStartup.h"
+#include "app_walks.h"
 #include "bench_stage.h"
 #include "engine_sdl/backend.h"
 
@@ -24,54 +37,133 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string g_self;
-std::string g_assets;  // generated pictures for the frame benchmark
-bool g_hasAccelerated = false;
+std::string g_assets;  // generated pictures for the object-count stage
 
-eng::sdl::BackendOptions options(bool accelerated, std::string assetsDir) {
+struct Setup {
+  bool gl = false;
+  int scale = 2;  // content scale: the window is 480 x 320 times this
+  const char* name() const { return gl ? "gl" : "sw"; }
+  int w() const { return 480 * scale; }
+  int h() const { return 320 * scale; }
+  std::string label() const { return std::string(name()) + "/" + std::to_string(scale) + "x"; }
+};
+
+eng::sdl::BackendOptions options(const Setup& s, std::string assetsDir) {
   eng::sdl::BackendOptions o;
-  o.width = 960;
-  o.height = 640;
-  o.headless = !accelerated;  // headless always draws in software
-  o.software = !accelerated;
-  o.vsync = false;            // measure the drawing, not the display's refresh
+  o.width = s.w();
+  o.height = s.h();
+  o.resizable = false;
+  o.headless = !s.gl;  // headless always draws in software
+  o.software = !s.gl;
+  o.vsync = false;     // measure the drawing, not the display's refresh
   o.assetsDir = std::move(assetsDir);
   return o;
 }
 
-// Child process: the app's start-up up to its first presented frame. Prints the monotonic
-// time of that present and whether the renderer was accelerated.
-int firstFrameChild(bool accelerated, const char* shot) {
-  eng::Engine engine;
-  engine.console().setQuiet(true);
-  eng::sdl::Backend backend(engine, options(accelerated, MIRELUNE_ASSETS_DIR));
-  if (!backend.ok()) return 2;
-  fs::path docs = fs::temp_directory_path() / ("mirelune-bench-" + std::to_string(getpid()));
-  fs::create_directories(docs);
-  engine.services().documentsDir = docs.string() + "/";
-  mirelune::startApp(engine);
-  engine.sendLifecycle(eng::Lifecycle::Start);
-  engine.setTime(0);
-  backend.pumpEvents();
-  engine.step();
-  backend.draw();
-  double presented = bench::monotonicSeconds();
-  if (shot) backend.saveFrame(shot);
-  std::printf("%.9f %d\n", presented, backend.accelerated() ? 1 : 0);
+double nowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// ---- child processes: each starts cold, its peak memory is its own ----
+
+// This process's peak resident memory in MiB. The rusage of a spawned child would carry the
+// parent's peak across exec; VmHWM belongs to the new program alone.
+double peakMiB() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char line[256];
+  double kib = 0;
+  while (std::fgets(line, sizeof line, f)) {
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atof(line + 6);
+  }
+  std::fclose(f);
+  return kib / 1024;
+}
+
+// Prints the child's answer: a number and its peak memory.
+void answer(double value) {
+  std::printf("%.9f %.3f\n", value, peakMiB());
   std::fflush(stdout);
-  std::error_code ec;
-  fs::remove_all(docs, ec);
+}
+
+// The floor: SDL, the same window and renderer as the app's backend, one present.
+int bareChild(const Setup& s) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (!s.gl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 2;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (s.gl ? 0 : SDL_WINDOW_HIDDEN);
+  SDL_Window* w = SDL_CreateWindow("Mirelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.w(), s.h(), flags);
+  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, s.gl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE) : nullptr;
+  if (!r) return 2;
+  SDL_SetRenderDrawColor(r, 0, 0, 51, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  Uint32 px = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);  // the present has finished
+  answer(bench::monotonicSeconds());
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(w);
+  SDL_Quit();
   return 0;
 }
 
-// Spawns the child and returns seconds from spawn to its first present (negative on failure).
-double timeFirstFrame(bool accelerated, bool* wasAccelerated) {
+// The app's start-up up to the first presented frame that shows the topic screen (the
+// frame at t = 0 draws it at alpha 0; the next one shows it).
+int firstFrameChild(const Setup& s) {
+  eng::Engine engine;
+  engine.console().setQuiet(true);
+  eng::sdl::Backend backend(engine, options(s, MIRELUNE_ASSETS_DIR));
+  if (!backend.ok() || backend.accelerated() != s.gl) return 2;
+  bench::AppRun app(engine);
+  engine.sendLifecycle(eng::Lifecycle::Start);
+  backend.draw();
+  engine.frame(16667);
+  backend.draw();
+  backend.finish();
+  answer(bench::monotonicSeconds());
+  return 0;
+}
+
+// Plays a walk drawing every frame; prints the worst frame after the walk's mark.
+int walkChild(const std::string& name, const Setup& s) {
+  const bench::Walk* walk = bench::findWalk(name);
+  if (!walk) return 3;
+  eng::Engine engine;
+  engine.console().setQuiet(true);
+  eng::sdl::Backend backend(engine, options(s, MIRELUNE_ASSETS_DIR));
+  if (!backend.ok() || backend.accelerated() != s.gl) return 2;
+  bench::AppRun app(engine);
+  backend.draw();
+  double worst = 0;
+  bool reached = bench::playWalk(engine, *walk, [&](bool marked) {
+    double t0 = nowMs();
+    backend.draw();
+    backend.finish();
+    if (marked) worst = std::max(worst, nowMs() - t0);
+  });
+  if (!reached) return 4;
+  answer(worst);
+  return 0;
+}
+
+struct ChildResult {
+  bool ok = false;
+  double seconds = 0;  // spawn to the printed monotonic time, when it prints one
+  double value = 0;    // the number it printed
+  double peakMiB = 0;
+};
+
+ChildResult runChild(std::vector<std::string> args) {
+  ChildResult res;
   int out[2];
-  if (pipe(out) != 0) return -1;
+  if (pipe(out) != 0) return res;
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&fa, out[0]);
-  std::vector<std::string> args{g_self, "--first-frame-child", accelerated ? "accelerated" : "software"};
+  args.insert(args.begin(), g_self);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -82,7 +174,7 @@ double timeFirstFrame(bool accelerated, bool* wasAccelerated) {
   close(out[1]);
   if (rc != 0) {
     close(out[0]);
-    return -1;
+    return res;
   }
   std::string text;
   char buf[256];
@@ -91,88 +183,265 @@ double timeFirstFrame(bool accelerated, bool* wasAccelerated) {
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  double presented = 0;
-  int acc = 0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(text.c_str(), "%lf %d", &presented, &acc) != 2)
-    return -1;
-  if (wasAccelerated) *wasAccelerated = acc == 1;
-  return presented - start;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(text.c_str(), "%lf %lf", &res.value, &res.peakMiB) != 2)
+    return res;
+  res.ok = true;
+  res.seconds = res.value - start;
+  return res;
 }
 
-void BM_FirstFrame(benchmark::State& state, bool accelerated) {
-  for (auto _ : state) {
-    double s = timeFirstFrame(accelerated, nullptr);
-    if (s < 0) {
-      state.SkipWithError("the start-up child failed");
-      break;
-    }
-    state.SetIterationTime(s);
+std::vector<std::string> setupArgs(const Setup& s) { return {s.gl ? "gl" : "sw", std::to_string(s.scale)}; }
+
+// ---- floors, measured once per run ----
+
+struct Bare {
+  double ms = 0, peakMiB = 0;
+};
+
+const Bare& bareFloor(const Setup& s) {
+  static std::map<std::string, Bare> done;
+  auto it = done.find(s.label());
+  if (it != done.end()) return it->second;
+  std::vector<double> ms, mem;
+  for (int i = 0; i < 7; ++i) {
+    auto args = setupArgs(s);
+    args.insert(args.begin(), "--bare-child");
+    ChildResult r = runChild(args);
+    if (!r.ok) continue;
+    ms.push_back(r.seconds * 1000);
+    mem.push_back(r.peakMiB);
   }
-  state.counters["target_ms"] = 150;
+  Bare b;
+  if (!ms.empty()) {
+    std::sort(ms.begin(), ms.end());
+    std::sort(mem.begin(), mem.end());
+    b = {ms[ms.size() / 2], mem[mem.size() / 2]};
+  }
+  return done.emplace(s.label(), b).first->second;
 }
 
-void BM_Frame(benchmark::State& state, bool accelerated) {
+// Mean cost of clearing and presenting an empty stage.
+double emptyFrameMs(const Setup& s) {
+  static std::map<std::string, double> done;
+  auto it = done.find(s.label());
+  if (it != done.end()) return it->second;
   eng::Engine engine;
   engine.console().setQuiet(true);
-  eng::sdl::Backend backend(engine, options(accelerated, g_assets));
-  if (!backend.ok() || backend.accelerated() != accelerated) {
+  eng::sdl::Backend backend(engine, options(s, g_assets));
+  double ms = 0;
+  if (backend.ok() && backend.accelerated() == s.gl) {
+    engine.frame(0);
+    for (int i = 0; i < 20; ++i) backend.draw();
+    const int n = 300;
+    double t0 = nowMs();
+    for (int i = 0; i < n; ++i) {
+      backend.draw();
+      backend.finish();
+    }
+    ms = (nowMs() - t0) / n;
+  }
+  return done.emplace(s.label(), ms).first->second;
+}
+
+// ---- benchmarks ----
+
+void BM_Bare(benchmark::State& state, Setup s) {
+  for (auto _ : state) {
+    auto args = setupArgs(s);
+    args.insert(args.begin(), "--bare-child");
+    ChildResult r = runChild(args);
+    if (!r.ok) {
+      state.SkipWithError("the bare program failed");
+      return;
+    }
+    state.SetIterationTime(r.seconds);
+    state.counters["peak_MiB"] = r.peakMiB;
+  }
+}
+
+void BM_Start(benchmark::State& state, Setup s) {
+  const Bare& bare = bareFloor(s);
+  std::vector<double> ms;
+  double peak = 0;
+  for (auto _ : state) {
+    auto args = setupArgs(s);
+    args.insert(args.begin(), "--first-frame-child");
+    ChildResult r = runChild(args);
+    if (!r.ok) {
+      state.SkipWithError("the start-up child failed");
+      return;
+    }
+    state.SetIterationTime(r.seconds);
+    ms.push_back(r.seconds * 1000);
+    peak = std::max(peak, r.peakMiB);
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["bare_ms"] = bare.ms;
+  state.counters["x_bare"] = bare.ms > 0 ? ms[ms.size() / 2] / bare.ms : 0;
+  state.counters["peak_MiB"] = peak;
+  state.counters["over_bare_MiB"] = peak - bare.peakMiB;
+}
+
+void BM_Empty(benchmark::State& state, Setup s) {
+  eng::Engine engine;
+  engine.console().setQuiet(true);
+  eng::sdl::Backend backend(engine, options(s, g_assets));
+  if (!backend.ok() || backend.accelerated() != s.gl) {
     state.SkipWithError("renderer not available");
     return;
   }
-  bench::buildBenchStage(engine);
   engine.frame(0);
-  backend.draw();  // textures and glyphs are loaded once, as in the app
-  for (auto _ : state) backend.draw();
-  state.counters["target_ms"] = accelerated ? 4 : 12;
+  for (auto _ : state) {
+    backend.draw();
+    backend.finish();
+  }
+  state.counters["empty_ms"] = emptyFrameMs(s);
   state.SetLabel(backend.rendererName());
 }
 
-bool probeAccelerated() {
+// A still frame of a screen reached by a walk, its pictures loaded.
+void BM_Screen(benchmark::State& state, std::string walkName, Setup s) {
+  const double empty = emptyFrameMs(s);
   eng::Engine engine;
   engine.console().setQuiet(true);
-  eng::sdl::Backend backend(engine, options(true, g_assets));
+  eng::sdl::Backend backend(engine, options(s, MIRELUNE_ASSETS_DIR));
+  if (!backend.ok() || backend.accelerated() != s.gl) {
+    state.SkipWithError("renderer not available");
+    return;
+  }
+  bench::AppRun app(engine);
+  if (!bench::playWalk(engine, *bench::findWalk(walkName))) {
+    state.SkipWithError("screen not reached (not built yet?)");
+    return;
+  }
+  backend.draw();
+  backend.draw();
+  double t0 = nowMs();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    backend.draw();
+    backend.finish();
+    ++n;
+  }
+  const double ms = n > 0 ? (nowMs() - t0) / static_cast<double>(n) : 0;
+  state.counters["x_empty"] = empty > 0 ? ms / empty : 0;
+  state.SetLabel(backend.rendererName());
+}
+
+// The worst single frame of a section's first seconds in a fresh process (every picture's
+// first appearance included), and that process's peak memory.
+void BM_FirstSeconds(benchmark::State& state, std::string walkName, Setup s) {
+  const double empty = emptyFrameMs(s);
+  const Bare& bare = bareFloor(s);
+  double worst = 0, peak = 0;
+  for (auto _ : state) {
+    auto args = setupArgs(s);
+    args.insert(args.begin(), {"--walk-child", walkName});
+    ChildResult r = runChild(args);
+    if (!r.ok) {
+      state.SkipWithError("section not reached (not built yet?)");
+      return;
+    }
+    state.SetIterationTime(r.value / 1000);
+    worst = std::max(worst, r.value);
+    peak = std::max(peak, r.peakMiB);
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["x_empty"] = empty > 0 ? worst / empty : 0;
+  state.counters["peak_MiB"] = peak;
+  state.counters["over_bare_MiB"] = peak - bare.peakMiB;
+}
+
+// Cost against the number of objects, still or moving a little every frame.
+void BM_Objects(benchmark::State& state, int count, bool moving, Setup s) {
+  const double empty = emptyFrameMs(s);
+  eng::Engine engine;
+  engine.console().setQuiet(true);
+  eng::sdl::Backend backend(engine, options(s, g_assets));
+  if (!backend.ok() || backend.accelerated() != s.gl) {
+    state.SkipWithError("renderer not available");
+    return;
+  }
+  auto& stage = bench::buildBenchStage(engine, count);
+  engine.frame(0);
+  backend.draw();
+  backend.draw();
+  double t0 = nowMs();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    if (moving) {
+      const double d = (n % 2 == 0 ? 0.37 : -0.37);
+      for (const auto& child : stage.children()) child->moveTo(child->x() + d, child->y() + d);
+    }
+    backend.draw();
+    backend.finish();
+    ++n;
+  }
+  const double ms = n > 0 ? (nowMs() - t0) / static_cast<double>(n) : 0;
+  state.counters["x_empty"] = empty > 0 ? ms / empty : 0;
+  state.SetLabel(backend.rendererName());
+}
+
+bool hasGl() {
+  eng::Engine engine;
+  engine.console().setQuiet(true);
+  eng::sdl::Backend backend(engine, options(Setup{true, 2}, g_assets));
   return backend.ok() && backend.accelerated();
 }
+
+Setup parseSetup(char** argv) { return Setup{std::strcmp(argv[0], "gl") == 0, std::atoi(argv[1])}; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // figures without a sound card's start-up
   g_self = fs::canonical("/proc/self/exe").string();
-  if (argc >= 3 && std::strcmp(argv[1], "--first-frame-child") == 0) {
-    return firstFrameChild(std::strcmp(argv[2], "accelerated") == 0, argc >= 4 ? argv[3] : nullptr);
-  }
+  if (argc >= 4 && std::strcmp(argv[1], "--bare-child") == 0) return bareChild(parseSetup(argv + 2));
+  if (argc >= 4 && std::strcmp(argv[1], "--first-frame-child") == 0) return firstFrameChild(parseSetup(argv + 2));
+  if (argc >= 5 && std::strcmp(argv[1], "--walk-child") == 0) return walkChild(argv[2], parseSetup(argv + 3));
+
   fs::path assets = fs::temp_directory_path() / ("mirelune-bench-assets-" + std::to_string(getpid()));
   g_assets = assets.string() + "/";
   bench::writeBenchAssets(g_assets);
 
-  // --shot FILE: the benchmark's stage as a picture, to look at.
-  if (argc >= 3 && std::strcmp(argv[1], "--shot") == 0) {
-    eng::Engine engine;
-    eng::sdl::Backend backend(engine, options(false, g_assets));
-    bench::buildBenchStage(engine);
-    engine.frame(0);
-    backend.draw();  // a drawn frame first, so the shot shows what later frames draw
-    backend.draw();
-    bool ok = backend.saveFrame(argv[2]);
-    fs::remove_all(assets);
-    return ok ? 0 : 1;
-  }
-
-  g_hasAccelerated = probeAccelerated();
-  benchmark::RegisterBenchmark("first_frame/software", BM_FirstFrame, false)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(10);
-  benchmark::RegisterBenchmark("frame_960x640/software", BM_Frame, false)->Unit(benchmark::kMillisecond);
-  if (g_hasAccelerated) {
-    benchmark::RegisterBenchmark("first_frame/accelerated", BM_FirstFrame, true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(10);
-    benchmark::RegisterBenchmark("frame_960x640/accelerated", BM_Frame, true)->Unit(benchmark::kMillisecond);
+  std::vector<Setup> setups{{false, 2}, {false, 4}};
+  if (hasGl()) {
+    setups.push_back({true, 2});
+    setups.push_back({true, 4});
   } else {
     std::printf("No accelerated renderer on this machine: its benchmarks are skipped.\n");
+  }
+  using benchmark::RegisterBenchmark;
+  for (const Setup& s : setups) {
+    RegisterBenchmark(("floor/bare_start/" + s.label()).c_str(), BM_Bare, s)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+    RegisterBenchmark(("start/topic_first_frame/" + s.label()).c_str(), BM_Start, s)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+    RegisterBenchmark(("floor/empty_frame/" + s.label()).c_str(), BM_Empty, s)->Unit(benchmark::kMillisecond);
+  }
+  for (const Setup& s : setups) {
+    for (const bench::Walk& w : bench::appWalks()) {
+      RegisterBenchmark(("screen/" + w.name + "/" + s.label()).c_str(), BM_Screen, w.name, s)
+          ->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    }
+  }
+  for (const Setup& s : setups) {
+    for (const bench::Walk& w : bench::appWalks()) {
+      if (w.name.find("step20") != std::string::npos) continue;  // step 3 opens the lesson's pictures
+      RegisterBenchmark(("first_seconds/" + w.name + "/" + s.label()).c_str(), BM_FirstSeconds, w.name, s)
+          ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+  }
+  for (const Setup& s : setups) {
+    if (s.scale != 2) continue;
+    for (int count : {50, 200, 800, 3200}) {
+      for (bool moving : {false, true}) {
+        RegisterBenchmark(("objects/" + std::to_string(count) + (moving ? "/moving/" : "/still/") + s.label()).c_str(),
+                          BM_Objects, count, moving, s)
+            ->Unit(benchmark::kMillisecond)->MinTime(0.3);
+      }
+    }
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

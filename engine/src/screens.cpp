@@ -39,6 +39,7 @@ void ScreenManager::gotoScene(const std::string& name, GotoOptions opts) {
     return;
   }
   Screen* next = find(name);
+  const bool isNew = !next;
   if (!next) {
     auto f = factories_.find(name);
     if (f == factories_.end() || !f->second) {
@@ -65,6 +66,9 @@ void ScreenManager::gotoScene(const std::string& name, GotoOptions opts) {
     if (!find(name)) return;  // its create removed it
   }
   next->willEnter(opts.params);
+  if (isNew && created_) {
+    if (Screen* s = find(name)) created_(*s->view_);
+  }
   std::string from = find(current_) ? current_ : "";
   if (Screen* old = find(from)) old->exit();
   previous_ = current_;
@@ -119,6 +123,7 @@ void ScreenManager::destroyEntry(std::size_t index) {
   entry.screen->destroy();
   if (entry.screen->view_) entry.screen->view_->removeSelf();
   entry.screen.reset();
+  if (destroyed_) destroyed_();
 }
 
 void ScreenManager::removeOthers() {

@@ -1,4 +1,4 @@
-// Music on the reserved channel, effects counted, and a silent run without a device.
+// Music on the music stream, effects counted, and a silent run without a device.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +34,7 @@ void writeWav(const fs::path& file, int samples) {
   for (int i = 0; i < samples; ++i) u16(0);
 }
 
-TEST(Audio, MusicLoopsOnChannelZeroAndPausesThere) {
+TEST(Audio, MusicLoopsOnTheMusicStreamAndPausesThere) {
   FixtureAssets assets;
   writeWav(fs::path(assets.dir()) / "sound/bkgsound.wav", 22050);
   writeWav(fs::path(assets.dir()) / "sound/buttonsound.wav", 500);
@@ -47,18 +47,20 @@ TEST(Audio, MusicLoopsOnChannelZeroAndPausesThere) {
   audio.playMusic(5000);
   audio.pauseMusic();
   EXPECT_FALSE(audio.musicPlaying());
-  EXPECT_EQ(Mix_Playing(0), 1);
-  EXPECT_EQ(Mix_Paused(0), 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);  // no mixing channel carries the music
   audio.resumeMusic();
   EXPECT_TRUE(audio.musicPlaying());
-  EXPECT_EQ(Mix_Paused(0), 0);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
 
   int click = audio.loadSound("sound/buttonsound.wav");
   ASSERT_GE(click, 0);
   audio.playSound(click);
   audio.playSound(click);
   EXPECT_EQ(h.backend->soundsPlayed(), 2);
-  EXPECT_EQ(Mix_Playing(0), 1);  // effects never take the music's channel
+  EXPECT_EQ(Mix_PlayingMusic(), 1);  // effects never stop the music
+  EXPECT_EQ(Mix_PausedMusic(), 0);
   EXPECT_EQ(audio.loadSound("sound/none.wav"), -1);
 }
 

@@ -160,4 +160,48 @@ TEST_F(Fitted, BoundedByCountAndPixels) {
   EXPECT_EQ(small.size(), 0u);
 }
 
+TEST_F(Fitted, CopiesInUseStayWhenAStageOutgrowsTheBudget) {
+  // Room for three copies; each frame draws five shapes. Once frames are counted, the first
+  // three keep their copies frame after frame and the other two are drawn directly: no
+  // copy is rebuilt, however long the stage stays on screen.
+  FittedTextures f(renderer, {3, 1u << 20});
+  SDL_Texture* t = texture();
+  std::vector<int> kept;
+  for (int frame = 0; frame < 6; ++frame) {
+    f.nextFrame();
+    kept.clear();
+    for (int size = 10; size < 15; ++size) {
+      SDL_FPoint c[4];
+      square(5, 5, size, 0, c);
+      if (f.draw(t, c, kUv, kWhite)) kept.push_back(size);
+    }
+    EXPECT_LE(f.size(), 3u);
+  }
+  EXPECT_EQ(kept, (std::vector<int>{10, 11, 12}));
+  // Shapes no longer drawn make way for new ones after a frame.
+  for (int frame = 0; frame < 3; ++frame) {
+    f.nextFrame();
+    SDL_FPoint c[4];
+    square(5, 5, 40, 0, c);
+    f.draw(t, c, kUv, kWhite);
+  }
+  SDL_FPoint c[4];
+  square(5, 5, 40, 0, c);
+  EXPECT_TRUE(f.draw(t, c, kUv, kWhite));
+}
+
+TEST_F(Fitted, BudgetFollowsTheOutputSize) {
+  // A full-window copy at 1920 x 1280 does not fit the default budget; sized for that
+  // output it does.
+  FittedTextures f(renderer);
+  SDL_Texture* t = texture(480, 320);
+  SDL_FPoint c[4] = {{0, 0}, {1920, 0}, {1920, 1280}, {0, 1280}};
+  f.draw(t, c, kUv, kWhite);
+  EXPECT_FALSE(f.draw(t, c, kUv, kWhite));
+  f.fitOutput(1920, 1280);
+  f.draw(t, c, kUv, kWhite);
+  EXPECT_TRUE(f.draw(t, c, kUv, kWhite));
+  EXPECT_EQ(f.pixels(), 1920u * 1280u);
+}
+
 }  // namespace

@@ -75,6 +75,14 @@ class ScreenManager {
   // Which screen a display object belongs to ("" for stage overlays).
   std::string screenOf(const DisplayObject* obj) const;
 
+  // Backend hooks: `created` runs with a new screen's view once its create and willEnter
+  // phases have built it (a renderer loads its pictures then, during the fade); `destroyed`
+  // runs after a screen's destroy phase (a renderer may release what it alone used).
+  void setHooks(std::function<void(const Group& view)> created, std::function<void()> destroyed) {
+    created_ = std::move(created);
+    destroyed_ = std::move(destroyed);
+  }
+
  private:
   struct Transition {
     std::string from;  // "" when there was no screen
@@ -95,6 +103,8 @@ class ScreenManager {
   std::string current_;
   std::string previous_;
   std::optional<Transition> transition_;
+  std::function<void(const Group&)> created_;
+  std::function<void()> destroyed_;
 };
 
 }  // namespace eng

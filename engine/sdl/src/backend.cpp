@@ -1,6 +1,7 @@
 #include "engine_sdl/backend.h"
 
 #include <cstdlib>
+#include <deque>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -72,6 +73,10 @@ struct Backend::Impl {
   std::unique_ptr<SilentAudio> silent;
   std::unique_ptr<InputMapper> input;
   Services saved;  // what the engine had before, put back on destruction
+  // Pictures and texts of newly created screens, loaded a few each frame during the fade
+  // so that the frame that first shows them does not load them.
+  std::deque<std::weak_ptr<const DisplayObject>> ahead;
+  bool sweep = false;  // a screen was destroyed: release what it alone used
 
   Impl(Engine& e, BackendOptions o) : engine(e), opts(std::move(o)) {}
   LogFn log() {
@@ -83,6 +88,9 @@ struct Backend::Impl {
   void installServices();
   void updateViewport();
   void paintStage();
+  void queueAhead(const DisplayObject& obj);
+  void loadAhead(double budgetMs);
+  void releaseUnused();
   void shutdown();
 };
 
@@ -123,7 +131,92 @@ bool Backend::Impl::start() {
   openAudio();
   installServices();
   updateViewport();
+  engine.screens().setHooks([this](const Group& view) { queueAhead(view); }, [this] { sweep = true; });
   return true;
+}
+
+void Backend::Impl::queueAhead(const DisplayObject& obj) {
+  if (obj.kind() == Kind::Group) {
+    for (const auto& child : static_cast<const Group&>(obj).children()) queueAhead(*child);
+    return;
+  }
+  ahead.push_back(obj.weak_from_this());
+}
+
+void Backend::Impl::loadAhead(double budgetMs) {
+  if (ahead.empty()) return;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  const double cs = engine.viewport().contentScale;
+  while (!ahead.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * ticksPerMs) {
+    auto obj = ahead.front().lock();
+    ahead.pop_front();
+    if (!obj || obj->isRemoved()) continue;
+    switch (obj->kind()) {
+      case Kind::Image:
+        textures->get(static_cast<const Image&>(*obj).path(), cs);
+        break;
+      case Kind::Button: {
+        const ButtonOptions& b = static_cast<const PushButton&>(*obj).options();
+        textures->get(b.normal, cs);
+        if (!b.pressed.empty()) textures->get(b.pressed, cs);
+        break;
+      }
+      case Kind::TwoFrame:
+        textures->get(static_cast<const TwoFrameImage&>(*obj).path(1), cs);
+        textures->get(static_cast<const TwoFrameImage&>(*obj).path(2), cs);
+        break;
+      case Kind::Sprite:
+        textures->get(static_cast<const SpriteFrame&>(*obj).sheet().path, cs);
+        break;
+      case Kind::Text:
+        texts->get(static_cast<const Text&>(*obj), cs);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+namespace {
+
+void collectPaths(const DisplayObject& obj, std::vector<std::string>& out) {
+  if (obj.isRemoved()) return;
+  switch (obj.kind()) {
+    case Kind::Group:
+      for (const auto& child : static_cast<const Group&>(obj).children()) collectPaths(*child, out);
+      break;
+    case Kind::Image:
+      out.push_back(static_cast<const Image&>(obj).path());
+      break;
+    case Kind::Button: {
+      const ButtonOptions& b = static_cast<const PushButton&>(obj).options();
+      out.push_back(b.normal);
+      out.push_back(b.pressed);
+      break;
+    }
+    case Kind::TwoFrame:
+      out.push_back(static_cast<const TwoFrameImage&>(obj).path(1));
+      out.push_back(static_cast<const TwoFrameImage&>(obj).path(2));
+      break;
+    case Kind::Sprite:
+      out.push_back(static_cast<const SpriteFrame&>(obj).sheet().path);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+// Pictures no object on the stage shows any more (the destroyed screen's own) are freed;
+// a picture another screen still shows stays loaded.
+void Backend::Impl::releaseUnused() {
+  if (!sweep) return;
+  sweep = false;
+  std::vector<std::string> paths;
+  collectPaths(engine.stage(), paths);
+  textures->keepOnly(paths, engine.viewport().contentScale);
 }
 
 void Backend::Impl::createRenderer() {
@@ -167,6 +260,7 @@ void Backend::Impl::updateViewport() {
   SDL_GetWindowSize(window, &ww, &wh);
   if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ww <= 0) ow = ww, oh = wh;
   pixelScale = ww > 0 ? static_cast<double>(ow) / ww : 1;
+  if (fitted) fitted->fitOutput(ow, oh);
   engine.setViewport(computeViewport(ww, wh, pixelScale));
 }
 
@@ -180,6 +274,7 @@ void Backend::Impl::paintStage() {
 
 void Backend::Impl::shutdown() {
   if (ok) {
+    engine.screens().setHooks({}, {});
     Services& s = engine.services();
     s.metrics = saved.metrics;
     s.images = saved.images;
@@ -221,6 +316,8 @@ bool Backend::accelerated() const { return impl_->accelerated; }
 bool Backend::vsync() const { return impl_->vsync; }
 std::string Backend::rendererName() const { return impl_->rendererName; }
 
+std::size_t Backend::loadedPictures() const { return impl_->textures ? impl_->textures->size() : 0; }
+
 int Backend::soundsPlayed() const {
   if (impl_->mixer) return impl_->mixer->soundsPlayed();
   return impl_->silent ? impl_->silent->soundsPlayed() : 0;
@@ -250,9 +347,20 @@ void Backend::draw() {
   SDL_Color bg = toSdlColor(d.engine.background(), 1);
   SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(d.renderer);
+  d.fitted->nextFrame();
+  d.releaseUnused();
+  d.loadAhead(6);
   d.paintStage();
   SDL_RenderPresent(d.renderer);
   d.texts->purge();
+}
+
+void Backend::finish() {
+  Impl& d = *impl_;
+  if (!d.ok) return;
+  Uint32 px = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(d.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
 }
 
 bool Backend::saveFrame(const std::string& pngPath) {
@@ -260,6 +368,8 @@ bool Backend::saveFrame(const std::string& pngPath) {
   if (!d.ok) return false;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(d.renderer, &w, &h) != 0) return false;
+  d.releaseUnused();
+  d.loadAhead(1e9);  // a shot shows the frame as it will look, not half loaded
   Color bg = d.engine.background();
   bg.a = 1;
   std::string error;

@@ -69,14 +69,21 @@ std::size_t FittedTextures::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-FittedTextures::FittedTextures(SDL_Renderer* renderer, Limits limits) : r_(renderer), limits_(limits) {
-  limits_.maxEntries = std::max<std::size_t>(1, limits_.maxEntries);
+FittedTextures::FittedTextures(SDL_Renderer* renderer, Limits limits) : r_(renderer), base_(limits), limits_(limits) {
+  limits_.maxEntries = base_.maxEntries = std::max<std::size_t>(1, limits_.maxEntries);
   SDL_RendererInfo info;
   enabled_ = r_ && SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) == 0 &&
              (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 FittedTextures::~FittedTextures() { clear(); }
+
+void FittedTextures::fitOutput(int w, int h) {
+  const std::size_t screen = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
+  limits_.maxPixels = std::max(base_.maxPixels, screen * 5 / 2);
+  limits_.maxEntries = std::max<std::size_t>(base_.maxEntries, 4096);
+  while (!lru_.empty() && (lru_.size() > limits_.maxEntries || pixels_ > limits_.maxPixels)) drop(std::prev(lru_.end()));
+}
 
 void FittedTextures::clear() {
   for (Entry& e : lru_) SDL_DestroyTexture(e.copy);
@@ -111,6 +118,7 @@ const FittedTextures::Entry* FittedTextures::find(const Key& key, bool* firstSig
   auto it = index_.find(key);
   if (it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->used = frame_;
     return &*it->second;
   }
   if (seen_.size() > 4096) seen_.clear();
@@ -118,12 +126,21 @@ const FittedTextures::Entry* FittedTextures::find(const Key& key, bool* firstSig
   return nullptr;
 }
 
+bool FittedTextures::makeRoom(std::size_t area) {
+  auto full = [&] { return lru_.size() + 1 > limits_.maxEntries || pixels_ + area > limits_.maxPixels; };
+  while (!lru_.empty() && full()) {
+    auto oldest = std::prev(lru_.end());
+    if (frame_ > 0 && oldest->used + 1 >= frame_) return false;
+    drop(oldest);
+  }
+  return !full();
+}
+
 const FittedTextures::Entry* FittedTextures::insert(const Key& key, SDL_Texture* copy, int w, int h) {
   seen_.erase(key);
-  lru_.push_front(Entry{key, copy, w, h});
+  lru_.push_front(Entry{key, copy, w, h, frame_});
   index_[key] = lru_.begin();
   pixels_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  while (lru_.size() > 1 && (lru_.size() > limits_.maxEntries || pixels_ > limits_.maxPixels)) drop(std::prev(lru_.end()));
   return &lru_.front();
 }
 
@@ -207,12 +224,12 @@ bool FittedTextures::draw(SDL_Texture* tex, const SDL_FPoint c[4], const SDL_FPo
     key.g[0] = q(ex, 16), key.g[1] = q(ey, 16), key.g[2] = q(fx, 16), key.g[3] = q(fy, 16);
   }
   const std::size_t area = static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h);
-  if (area * 4 > limits_.maxPixels) return false;
+  if (area * 2 > limits_.maxPixels) return false;
 
   bool firstSight = false;
   const Entry* e = find(key, &firstSight);
   if (!e) {
-    if (firstSight) return false;
+    if (firstSight || !makeRoom(area)) return false;
     SDL_Texture* copy = build(key, tex, c, uv, dst.w, dst.h, shift, color);
     if (!copy) return false;
     e = insert(key, copy, dst.w, dst.h);

@@ -15,6 +15,25 @@ ImageTextures::~ImageTextures() {
   }
 }
 
+void ImageTextures::keepOnly(const std::vector<std::string>& paths, double contentScale) {
+  std::set<std::string> keep;
+  for (const std::string& p : paths) {
+    ResolvedImage r = files_.resolve(p, contentScale);
+    if (r.found()) keep.insert(r.file);
+  }
+  for (auto it = byFile_.begin(); it != byFile_.end();) {
+    if (keep.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) {
+      if (fitted_) fitted_->forget(it->second.texture);
+      SDL_DestroyTexture(it->second.texture);
+    }
+    it = byFile_.erase(it);
+  }
+}
+
 const ImageTexture& ImageTextures::get(const std::string& path, double contentScale) {
   ResolvedImage r = files_.resolve(path, contentScale);
   if (!r.found()) return none_;

@@ -17,13 +17,13 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string assetsDir, LogFn log, s
     return nullptr;
   }
   Mix_AllocateChannels(16);
-  Mix_ReserveChannels(1);  // channel 0 carries the music alone
   return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(assetsDir), std::move(log)));
 }
 
 MixerAudio::~MixerAudio() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
-  if (music_) Mix_FreeChunk(music_);
+  if (music_) Mix_FreeMusic(music_);
   for (Mix_Chunk* c : sounds_) {
     if (c) Mix_FreeChunk(c);
   }
@@ -33,34 +33,41 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::load(const std::string& path) {
-  std::string file = !path.empty() && path.front() == '/' ? path : dir_ + path;
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* c = Mix_LoadWAV(fileFor(path).c_str());
   if (!c && log_) log_("Sound could not be loaded: " + path + " (" + Mix_GetError() + ")");
   return c;
 }
 
+std::string MixerAudio::fileFor(const std::string& path) const {
+  return !path.empty() && path.front() == '/' ? path : dir_ + path;
+}
+
 bool MixerAudio::loadMusic(const std::string& path) {
-  Mix_HaltChannel(kMusicChannel);
-  if (music_) Mix_FreeChunk(music_);
-  music_ = load(path);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  // Opened as a stream: decoding happens on the mixer's thread as it plays, so start-up
+  // does not wait for the whole file.
+  music_ = Mix_LoadMUS(fileFor(path).c_str());
+  if (!music_ && log_) log_("Sound could not be loaded: " + path + " (" + Mix_GetError() + ")");
   playing_ = false;
+  paused_ = false;
   return music_ != nullptr;
 }
 
 void MixerAudio::playMusic(double fadeInMs) {
   if (!music_) return;
-  Mix_FadeInChannel(kMusicChannel, music_, -1, static_cast<int>(fadeInMs));
+  Mix_FadeInMusic(music_, -1, static_cast<int>(fadeInMs));
   playing_ = true;
   paused_ = false;
 }
 
 void MixerAudio::pauseMusic() {
-  Mix_Pause(kMusicChannel);
+  Mix_PauseMusic();
   paused_ = true;
 }
 
 void MixerAudio::resumeMusic() {
-  Mix_Resume(kMusicChannel);
+  Mix_ResumeMusic();
   paused_ = false;
 }
 

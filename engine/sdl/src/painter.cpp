@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine_sdl/clip.h"
 #include "engine_sdl/shapes.h"
 
 namespace eng::sdl {
@@ -97,8 +98,17 @@ void Painter::paintImage(const std::string& path, const Rect& box, const Rect& s
 }
 
 void Painter::quad(SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color color) {
-  if (fitted_ && fitted_->draw(tex, corners, uv, color)) return;
-  drawTexturedQuad(r_, tex, corners, uv, color);
+  int tw = 0, th = 0;
+  if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return;
+  // Only what the target shows reaches SDL: a zoomed picture costs its visible pixels.
+  const ClippedQuad q = clipQuad(corners, uv, tw, th, outputBox(r_));
+  if (q.count == 0) return;
+  if (q.count == 4 && (!q.cut || isUprightQuad(q.corners, q.uv))) {
+    if (fitted_ && fitted_->draw(tex, q.corners, q.uv, color)) return;
+    drawTexturedQuad(r_, tex, q.corners, q.uv, color);
+    return;
+  }
+  drawTexturedPolygon(r_, tex, q.corners, q.uv, q.count, color);
 }
 
 void Painter::paintText(const Text& t, const Affine& m, double alpha, const PaintContext& ctx) {

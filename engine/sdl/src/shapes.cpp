@@ -52,6 +52,17 @@ void drawTexturedQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint corner
   SDL_RenderGeometry(r, tex, v, 4, kIndices, 6);
 }
 
+void drawTexturedPolygon(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint* corners, const SDL_FPoint* uv, int n,
+                         SDL_Color color) {
+  if (n < 3 || n > 8) return;
+  SDL_Vertex v[8];
+  int idx[18];
+  for (int i = 0; i < n; ++i) v[i] = vertex(corners[i], color, uv[i]);
+  int k = 0;
+  for (int i = 1; i + 1 < n; ++i) idx[k++] = 0, idx[k++] = i, idx[k++] = i + 1;
+  SDL_RenderGeometry(r, tex, v, n, idx, k);
+}
+
 void fillConvex(SDL_Renderer* r, const std::vector<SDL_FPoint>& pts, SDL_Color color) {
   if (pts.size() < 3 || color.a == 0) return;
   std::vector<SDL_Vertex> v;

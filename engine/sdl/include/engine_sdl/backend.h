@@ -40,6 +40,9 @@ class Backend {
   bool pumpEvents();
   // Draws the stage into the window and presents it.
   void draw();
+  // Waits until the renderer has carried out everything drawn so far (an accelerated
+  // renderer queues its work): benchmarks time the frame, not its queueing.
+  void finish();
   // Draws the current frame offscreen at the window size and writes a PNG.
   bool saveFrame(const std::string& pngPath);
   void resize(int w, int h);
@@ -48,6 +51,8 @@ class Backend {
   bool vsync() const;
   // The SDL render driver in use ("software", "opengl", ...).
   std::string rendererName() const;
+  // Picture files loaded now (one per file, however many screens show it).
+  std::size_t loadedPictures() const;
   // Sound effects played so far (the driver reports them as clicks).
   int soundsPlayed() const;
 

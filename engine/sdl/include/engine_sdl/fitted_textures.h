@@ -30,6 +30,15 @@ class FittedTextures {
 
   bool enabled() const { return enabled_; }
 
+  // Sizes the budget for a target of w x h pixels: the copies of a few full screens (a
+  // full-window background at any content scale fits), never less than the given limits.
+  void fitOutput(int w, int h);
+  // Marks the start of a drawn frame. Once frames are counted, a copy used in this frame or
+  // the last one is never dropped to make room: a new shape that does not fit is drawn the
+  // usual way instead, so a stage larger than the budget costs more per extra picture, not
+  // a rebuild of every copy each frame.
+  void nextFrame() { ++frame_; }
+
   // Draws the textured quad (corners and uv as for drawTexturedQuad) with a 1:1 blit when it
   // can; false when the caller should draw it the usual way.
   bool draw(SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color color);
@@ -59,18 +68,24 @@ class FittedTextures {
     Key key;
     SDL_Texture* copy = nullptr;
     int w = 0, h = 0;
+    std::uint64_t used = 0;  // the frame that last drew it
   };
   using List = std::list<Entry>;
 
   SDL_Texture* build(const Key& key, SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4], int w,
                      int h, SDL_FPoint shift, SDL_Color color);
   const Entry* find(const Key& key, bool* firstSight);
+  // Drops old copies until one of `area` pixels fits; false when only copies still in use
+  // stand in the way.
+  bool makeRoom(std::size_t area);
   const Entry* insert(const Key& key, SDL_Texture* copy, int w, int h);
   void drop(List::iterator it);
   void blit(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color color);
 
   SDL_Renderer* r_;
+  Limits base_;  // as constructed; fitOutput only raises it
   Limits limits_;
+  std::uint64_t frame_ = 0;
   bool enabled_ = false;
   List lru_;  // most recently used first
   std::unordered_map<Key, List::iterator, KeyHash> index_;

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -29,6 +30,8 @@ class ImageTextures {
   // be drawn.
   const ImageTexture& get(const std::string& path, double contentScale);
   std::size_t size() const { return byFile_.size(); }
+  // Frees every texture except those the given image paths open at this content scale.
+  void keepOnly(const std::vector<std::string>& paths, double contentScale);
 
  private:
   SDL_Renderer* renderer_;

@@ -10,8 +10,8 @@
 
 namespace eng::sdl {
 
-// Music and effects through SDL_mixer. The music is a whole chunk looping on the reserved
-// channel 0, so pausing and resuming that channel is all the app needs.
+// Music and effects through SDL_mixer. The music loops on SDL_mixer's music stream (the
+// app's music channel), streamed from the file; effects play on the mixing channels.
 class MixerAudio : public Audio {
  public:
   // Opens the audio device; null (with the reason in `why`) when there is none.
@@ -29,15 +29,14 @@ class MixerAudio : public Audio {
   void playSound(int handle) override;
   int soundsPlayed() const { return soundsPlayed_; }
 
-  static constexpr int kMusicChannel = 0;
-
  private:
   MixerAudio(std::string assetsDir, LogFn log) : dir_(std::move(assetsDir)), log_(std::move(log)) {}
   Mix_Chunk* load(const std::string& path);
+  std::string fileFor(const std::string& path) const;
 
   std::string dir_;
   LogFn log_;
-  Mix_Chunk* music_ = nullptr;
+  Mix_Music* music_ = nullptr;
   std::vector<Mix_Chunk*> sounds_;
   bool playing_ = false, paused_ = false;
   int soundsPlayed_ = 0;

@@ -16,6 +16,9 @@ inline SDL_FPoint toFPoint(const Point& p) { return {static_cast<float>(p.x), st
 // corners and uv in order top-left, top-right, bottom-right, bottom-left.
 void drawTexturedQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                       SDL_Color color);
+// A convex textured polygon of n points (a clipped quad) as a fan from its first point.
+void drawTexturedPolygon(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint* corners, const SDL_FPoint* uv, int n,
+                         SDL_Color color);
 // A convex polygon as a fan from its first point.
 void fillConvex(SDL_Renderer* r, const std::vector<SDL_FPoint>& pts, SDL_Color color);
 // The band between two closed outlines of the same point count (a stroked rect or circle).
