@@ -192,7 +192,7 @@ const std::vector<std::string>& etcInteractCaptions() {
       "Drag the ADP and the phosphate (Pi) into the active site of ATP synthase, where they "
       "will be joined to make ATP.",
       // 56: ADP and the phosphate in place.
-      "Drag an H\u207a from the intermembrane space into ATP synthase: H\u207a flow back "
+      "Drag the leftmost H\u207a from the intermembrane space into ATP synthase: H\u207a flow back "
       "down their gradient through it.",
       // 57: the H+ in the synthase's channel.
       "Drag the H\u207a down through ATP synthase into the matrix: its passage turns the "
