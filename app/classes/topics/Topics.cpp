@@ -4,6 +4,7 @@
 
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
+#include "classes/krebs/interact/KrebsInteract.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
@@ -55,6 +56,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestKrebsScreen",
           .testTitle = "Mirelune: Krebs Cycle Test",
+          .exercise = krebs::exercise::krebsInteractDef,
           .questions = krebs_test::krebsBank,
       },
       {
