@@ -160,6 +160,12 @@ class RandomRun {
     if (!scene) return false;
     current_ = scene->value("current", "");
     reached_.insert(current_);
+    // A screen being faded to, or one that re-opens another a moment after it is entered
+    // (the restart screen), may never be current when the run looks: it is reached once it
+    // exists.
+    if (scene->contains("screens") && (*scene)["screens"].is_array())
+      for (const Json& s : (*scene)["screens"])
+        if (s.is_string()) reached_.insert(s.get<std::string>());
     auto tree = ask("tree");
     if (!tree) return false;
     targets_.clear();
