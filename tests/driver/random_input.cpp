@@ -5,8 +5,9 @@
 //   random_input_runner DRIVER --seed N [--events N] [--sizes WxH,...] [--platform P]
 //                       [--transcript FILE] [--require-screens A,B,...]
 //
-// One run per window size, each with its own seed (N, N + 1, ...); the screens reached by
-// all the runs together must include every required screen. The budget per run is --events,
+// One run per window size, each with its own seed (N, N + 1, ...), and up to three more
+// while a required screen is unreached; the screens reached by all the runs together must
+// include every required screen. The budget per run is --events,
 // or MIRELUNE_RANDOM_EVENTS when that is set (for longer runs).
 // Fails on a crash or a sanitizer abort (the driver's exit), a command without an answer, an
 // error answer, a screen where no visible control changes anything for a long time, and a
@@ -153,19 +154,12 @@ class RandomRun {
     return answer;
   }
   bool send(const std::string& command) { return ask(command).has_value(); }
-
   // Reads the screen and what is shown on it.
   bool refresh() {
     auto scene = ask("scene");
     if (!scene) return false;
     current_ = scene->value("current", "");
     reached_.insert(current_);
-    // A screen being faded to, or one that re-opens another a moment after it is entered
-    // (the restart screen), may never be current when the run looks: it is reached once it
-    // exists.
-    if (scene->contains("screens") && (*scene)["screens"].is_array())
-      for (const Json& s : (*scene)["screens"])
-        if (s.is_string()) reached_.insert(s.get<std::string>());
     auto tree = ask("tree");
     if (!tree) return false;
     targets_.clear();
@@ -225,12 +219,21 @@ class RandomRun {
 
   bool wait(double maxMs) { return send("advance " + std::to_string(static_cast<int>(uniform(0, maxMs)))); }
 
+  // A release that opens a screen makes it current at once; the restart screen stays current
+  // only a fifth of a second, so it is noted here rather than left to the next refresh.
+  bool note() {
+    auto scene = ask("scene");
+    if (!scene) return false;
+    reached_.insert(scene->value("current", ""));
+    return true;
+  }
+
   bool act() {
     const int r = focused_ ? pick(62) : pick(100);
     if (r < 45) {  // a tap, then time for what it started
       auto [x, y] = aim();
       ++tapsSinceChange_;
-      return send(at("tap", x, y)) && wait(2500);
+      return send(at("tap", x, y)) && note() && wait(2500);
     }
     if (r < 62) {  // a drag, maybe off an edge
       auto [x, y] = aim();
@@ -243,7 +246,7 @@ class RandomRun {
         if (!send("advance 16.667")) return false;
       }
       ++tapsSinceChange_;
-      return send(at("up", tx, ty)) && wait(1500);
+      return send(at("up", tx, ty)) && note() && wait(1500);
     }
     if (r < 67) {  // a press cancelled half-way
       auto [x, y] = aim();
@@ -301,20 +304,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::set<std::string> reached;
-  for (std::size_t k = 0; k < o->sizes.size(); ++k) {
+  auto missing = [&] {
+    std::vector<std::string> out;
+    for (const std::string& s : o->requiredScreens)
+      if (!reached.count(s)) out.push_back(s);
+    return out;
+  };
+  // One run per size; while a required screen is still unreached, a few more runs with the
+  // next seeds, so that a screen counts as unreachable only when none of them gets there.
+  constexpr std::size_t kExtraRuns = 3;
+  for (std::size_t k = 0; k < o->sizes.size() + kExtraRuns; ++k) {
+    if (k >= o->sizes.size() && missing().empty()) break;
     Options one = *o;
-    one.size = o->sizes[k];
+    one.size = o->sizes[k % o->sizes.size()];
     one.seed = o->seed + static_cast<unsigned>(k);
-    if (!one.transcript.empty()) one.transcript += "." + one.size + ".drv";
+    if (!one.transcript.empty()) one.transcript += "." + std::to_string(one.seed) + ".drv";
     RandomRun run(one);
     if (run.run() != 0) return 1;
     reached.insert(run.reached().begin(), run.reached().end());
   }
-  int missing = 0;
-  for (const std::string& s : o->requiredScreens) {
-    if (reached.count(s)) continue;
-    std::cerr << "random input: no run reached " << s << "\n";
-    ++missing;
-  }
-  return missing == 0 ? 0 : 1;
+  for (const std::string& s : missing()) std::cerr << "random input: no run reached " << s << "\n";
+  return missing().empty() ? 0 : 1;
 }

@@ -12,7 +12,7 @@ const std::array<QuestionWords, 14>& questionWords() {
        {"Joining a phosphate group to a molecule.", "Releasing a phosphate group from a molecule."}},
       {"3. Where does glycolysis take place?",
        {"In the mitochondrial matrix", "In the intermembrane space of the mitochondrion",
-        "In the cell's cytoplasm", "On the inner mitochondrial membrane"}},
+        "In the cell\u2019s cytoplasm", "On the inner mitochondrial membrane"}},
       {"4. Tap the two molecules that are isomers:", {}},
       // "both" makes a single change an incomplete answer: only a pair is right.
       {"5. When reduced, a molecule both:",
@@ -28,7 +28,7 @@ const std::array<QuestionWords, 14>& questionWords() {
       {"9. How many ATP are spent in glycolysis for each glucose?", {"1", "2", "3", "4"}},
       {"10. How many NADH does glycolysis produce from one glucose?", {"2", "4", "6", "8"}},
       {"11. How many pyruvate molecules come from one glucose molecule?", {"1", "2", "3", "4"}},
-      {"12. In all, how many ATP does glycolysis make per glucose?", {"2", "4", "6", "8"}},
+      {"12. Before the 2 spent are taken off, how many ATP are made?", {"2", "4", "6", "8"}},
       {"13. What does enolase remove from this 2PG?", {"H\u2082O", "CO\u2082", "O\u2082", "H\u2082"}},
       // "shared among" asks for every share, so only the answer naming all three is right.
       {"14. As glycolysis rearranges the bonds of glucose, the energy set free is shared among:",

@@ -28,7 +28,7 @@ const std::array<QuestionWords, 19>& questionWords() {
       {"11. How many hydrogen atoms does FAD take up from succinate?", {"1", "3", "2", "4"}},
       {"12. Fumarase turns fumarate to malate. What does it add? Tap it.", {}},
       {"13. Malate dehydrogenase oxidises malate in the last step. Why does the whole cycle depend on this step?",
-       {"It regenerates oxaloacetate", "It oxidises acetyl-CoA", "It makes the cycle's single ATP",
+       {"It regenerates oxaloacetate", "It oxidises acetyl-CoA", "It makes the cycle\u2019s single ATP",
         "It adds water to fumarate"}},
       {"14. How many NADH does the Krebs cycle make from one glucose, counting its two turns?", {"3", "2", "6", "8"}},
       {"15. What happens next to the NADH that the Krebs cycle makes in the mitochondrion?", kCarrierFates},
