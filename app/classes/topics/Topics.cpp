@@ -7,6 +7,7 @@
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/learning/GlycolysisLearn.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
+#include "classes/krebs/interact/KrebsInteract.h"
 #include "classes/krebs/learning/KrebsLearn.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
@@ -64,7 +65,7 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: Krebs Cycle Test",
           .panel = {},
           .lesson = krebs::krebsLearnDef,
-          .exercise = nullptr,
+          .exercise = krebs::exercise::krebsInteractDef,
           .questions = krebs_test::krebsBank,
       },
       {
