@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "InteractSection.h"
 #include "classes/interface/ObjectData.h"
 #include "classes/steps/lesson/StepEvents.h"

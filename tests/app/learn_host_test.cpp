@@ -2,7 +2,7 @@
 // restart in the middle of a step.
 #include <algorithm>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "LearnSection.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
 #include "classes/steps/lesson/StepEvents.h"

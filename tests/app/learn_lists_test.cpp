@@ -2,7 +2,7 @@
 // own list holds nothing it does not show.
 #include <set>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "LearnSection.h"
 #include "classes/AssetList.h"
 

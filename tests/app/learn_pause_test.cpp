@@ -1,6 +1,6 @@
 // The break screen on an injected wall clock: the countdown, the unlock, the give-up and
 // a clock set back.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "LearnSection.h"
 
 namespace apptest {

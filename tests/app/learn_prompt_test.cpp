@@ -1,6 +1,6 @@
 // The spaced-learning prompt: the held touch, the answer of the pressed button, the busy
 // screen after an answer.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "AppSwitches.h"
 #include "LearnSection.h"
 

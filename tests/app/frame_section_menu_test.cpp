@@ -2,7 +2,7 @@
 // start events it reports and the music.
 #include <algorithm>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "AppSwitches.h"
 #include "classes/constants/sceneArrays.h"
 

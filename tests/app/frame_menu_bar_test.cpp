@@ -1,5 +1,5 @@
 // The fold-out menu of the section screens.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "classes/interface/MenuBar.h"
 
 namespace apptest {

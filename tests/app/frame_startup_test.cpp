@@ -1,5 +1,5 @@
 // Start-up and the app-wide services.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "AppSwitches.h"
 #include "classes/AppServices.h"
 

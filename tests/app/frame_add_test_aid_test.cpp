@@ -1,7 +1,7 @@
 // The placement aid: drag an object, read its offset from the reference point; the corner
 // circles turn and scale the object touched last.
 #include "AddTest.h"
-#include "AppFixture.h"
+#include "app_fixture.h"
 
 namespace apptest {
 namespace {

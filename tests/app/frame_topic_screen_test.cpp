@@ -1,5 +1,5 @@
 // The topic screen: its topic buttons, the music and sound switches and the quit button.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "AppSwitches.h"
 
 namespace apptest {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "TestSection.h"
 #include "scene07FinalScreen.h"
 #include "scenes.h"

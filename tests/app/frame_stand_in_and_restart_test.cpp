@@ -1,5 +1,5 @@
 // The section stand-ins' menu bars and the restart screen that rebuilds the calling screen.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "classes/interface/MenuBar.h"
 #include "standins/StandInScreen.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "classes/AppTexts.h"
 #include "classes/AssetList.h"
 #include "classes/interface/GlobalFn.h"

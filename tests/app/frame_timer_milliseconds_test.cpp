@@ -1,5 +1,5 @@
 // The developer stopwatch counts like a stopwatch on the engine's clock.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "classes/interface/TimerMilliseconds.h"
 
 namespace apptest {

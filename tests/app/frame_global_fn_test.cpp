@@ -1,7 +1,7 @@
 // The object and tween helpers the lessons and exercises are written with.
 #include <filesystem>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "classes/interface/GlobalFn.h"
 
 namespace apptest {

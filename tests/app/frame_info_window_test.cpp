@@ -1,5 +1,5 @@
 // The instruction overlay swallows every touch on the visible screen until it is closed.
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "classes/interface/InfoWindow.h"
 
 namespace apptest {

@@ -1,7 +1,7 @@
 // The test screen: the change-over, the arrow, the result handed on, leaving mid-way.
 #include <cmath>
 
-#include "AppFixture.h"
+#include "app_fixture.h"
 #include "TestSection.h"
 #include "classes/interface/MenuBar.h"
 #include "classes/steps/questions/LetterQuestion.h"
