@@ -64,11 +64,13 @@ class ExerciseChecks : public ExerciseWalk, public ::testing::WithParamInterface
     return out;
   }
   // The moments the steps just entered send UNLOCKPREV: each its own final running delay,
-  // at least one frame (a timer never fires in the call that set it).
+  // at least one frame (a timer never fires in the call that set it). An auto step sends
+  // none: the step it passes on to unlocks.
   std::vector<double> unlockTimes() const {
     std::vector<double> out;
     for (const Entered& e : chain) {
       if (e.step == finish() && !e.back && !expect->unlocksAfterFinish) continue;
+      if (isAuto(e.step)) continue;
       const StepRow* row = e.back ? backwardRow(e.step) : forwardRow(e.step);
       out.push_back(e.t + std::max((row ? row->arm : 0) * kStepTime, 1.0));
     }
@@ -175,7 +177,7 @@ TEST_P(ExerciseChecks, AWalkFromTheDropRecordsReachesTheFinish) {
   EXPECT_EQ(got, expect->forwardEvents);
   EXPECT_EQ(count(LEARNFINISH), 1);
   EXPECT_EQ(count(SHOWENDBUTTON), 1);
-  const int played = finish() - expect->firstStep + 1;
+  const int played = finish() - expect->firstStep + 1 - static_cast<int>(expect->autoSteps.size());
   EXPECT_EQ(count(UNLOCKPREV), expect->unlocksAfterFinish ? played : played - 1);
   EXPECT_EQ(player->textLabel()->text(), "");
 }
@@ -286,7 +288,21 @@ TEST_P(ExerciseChecks, DropRecordsHoldTheirPrintedBounds) {
   std::vector<DropSeen> drops = expect->drops;
   std::stable_sort(drops.begin(), drops.end(), [](const DropSeen& a, const DropSeen& b) { return a.step < b.step; });
   constexpr double m = 0.25;
+  // Back to a step already passed: the members of one drag group are held in turn.
+  auto backTo = [this](int step) {
+    while (player->getStep() > step) {
+      const int from = player->getStep();
+      player->prevStep();
+      if (player->getStep() >= from) return false;
+      runToArmed();
+    }
+    return player->getStep() == step;
+  };
   for (const DropSeen& d : drops) {
+    if (player->getStep() > d.step) {
+      ASSERT_TRUE(backTo(d.step)) << d.object;
+      ASSERT_TRUE(settleTweens());
+    }
     ASSERT_TRUE(walkTo(d.step)) << d.object;
     const eng::ObjectPtr o = named(d.object);
     ASSERT_TRUE(o);
@@ -319,13 +335,7 @@ TEST_P(ExerciseChecks, DropRecordsHoldTheirPrintedBounds) {
       ASSERT_GT(player->getStep(), d.step) << what;
       runToArmed();
       if (i + 1 == hitSide.size()) break;
-      while (player->getStep() > d.step) {
-        const int from = player->getStep();
-        player->prevStep();
-        ASSERT_LT(player->getStep(), from) << what;
-        runToArmed();
-      }
-      ASSERT_EQ(player->getStep(), d.step) << what;
+      ASSERT_TRUE(backTo(d.step)) << what;
       ASSERT_TRUE(settleTweens());
     }
   }
@@ -361,7 +371,7 @@ TEST_P(ExerciseChecks, EveryWayBackRestoresTheSceneOfTheStepBefore) {
     runTo(due.back());
     ASSERT_TRUE(settleTweens());
     EXPECT_EQ(ownEventsFrom(mark), expected) << "back to step " << k;
-    EXPECT_EQ(unlocksSince(stepStart()).size(), chain.size()) << "back to step " << k;
+    EXPECT_EQ(unlocksSince(stepStart()).size(), due.size()) << "back to step " << k;
     bool whole = false;
     const std::vector<std::string> skip = skipped(k, whole);
     if (!whole) {
@@ -406,8 +416,11 @@ TEST_P(ExerciseChecks, InstructionsHaveTheirFormAndFitTheLabel) {
     ASSERT_FALSE(c.empty()) << "instruction " << k;
     EXPECT_EQ(c.back(), '.') << c;
     EXPECT_EQ(c.find("\u2192"), std::string::npos) << c;
+    const auto lead = expect->leadingBreaks.find(k);
+    const std::size_t breaks = lead == expect->leadingBreaks.end() ? 0 : lead->second;
+    EXPECT_EQ(c.find_first_not_of('\n'), breaks) << "instruction " << k;
     label->setText(c);
-    EXPECT_LE(label->lines().size(), 3u) << c;
+    EXPECT_LE(label->lines().size(), 3u + breaks) << c;
     EXPECT_GE(label->y() - label->height() / 2, mirelune::screen.top) << c;
     EXPECT_LE(label->y() + label->height() / 2, mirelune::screen.bottom) << c;
   }

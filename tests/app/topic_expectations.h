@@ -76,6 +76,9 @@ struct ExerciseExpectations {
   double labelOffset = 0;   // the instruction's home: bottom - half its height - offset
   std::vector<int> dragSteps, groupSteps, tapSteps, infoSteps, autoSteps;
   std::vector<int> emptyInstructions;
+  // Instructions that begin with line breaks, as the tables give their form, and how many;
+  // the text after them keeps to the label's usual lines.
+  std::map<int, std::size_t> leadingBreaks;
   bool unlocksAfterFinish = true;  // UNLOCKPREV after the finish step
   StepEvents forwardEvents;
   StepEvents backwardEvents;  // by the step returned to
