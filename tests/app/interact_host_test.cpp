@@ -7,6 +7,7 @@
 #include "InteractSection.h"
 #include "classes/interface/ObjectData.h"
 #include "classes/steps/lesson/StepEvents.h"
+#include "classes/topics/Topics.h"
 
 namespace apptest {
 namespace {
@@ -49,6 +50,13 @@ class ExerciseHost : public AppTest {
   bool release(const std::string& name) {
     const eng::Point p = at(name);
     return up(p.x, p.y);
+  }
+  // A topic whose exercise is still the stand-in (an instruction, then the end step), for
+  // the cases that need the next arrow and the end button quickly; 0 when there is none.
+  static int standInTopic() {
+    for (const mirelune::TopicRow& row : mirelune::topicTable())
+      if (!row.exercise) return row.number;
+    return 0;
   }
   // Frames come every 1/60 s, so a timer fires up to one frame after it is due.
   static constexpr double kFrame = 1000.0 / 60;
@@ -96,7 +104,9 @@ TEST_F(ExerciseHost, LaysOutEachTopicWithItsBackgroundAndPanel) {
 }
 
 TEST_F(ExerciseHost, LockedArrowsLetTouchesPassAndUnlockedOnesKeepThem) {
-  open(1);  // the stand-in: an instruction, then the end step
+  const int topic = standInTopic();
+  if (!topic) GTEST_SKIP() << "every topic has its exercise";
+  open(topic);  // the stand-in: an instruction, then the end step
   EXPECT_FALSE(press("nextArrow"));
   EXPECT_FALSE(release("nextArrow"));
   EXPECT_FALSE(press("prevArrow"));
@@ -123,7 +133,9 @@ TEST_F(ExerciseHost, LockedArrowsLetTouchesPassAndUnlockedOnesKeepThem) {
 }
 
 TEST_F(ExerciseHost, APressCancelledOrReleasedElsewhereLeavesTheArrowWaiting) {
-  open(1);
+  const int topic = standInTopic();
+  if (!topic) GTEST_SKIP() << "every topic has its exercise";
+  open(topic);
   runTo(built + 1200 + kFrame);
   press("nextArrow");
   up(240, 160);
@@ -137,8 +149,11 @@ TEST_F(ExerciseHost, APressCancelledOrReleasedElsewhereLeavesTheArrowWaiting) {
 }
 
 TEST_F(ExerciseHost, TheEndButtonActsOnceAndTheFinishLeavesForTheSectionMenu) {
+  const int topic = standInTopic();
+  if (!topic) GTEST_SKIP() << "every topic has its exercise";
+  const std::string category = mirelune::topicRow(topic).analyticsCategory;
   spyOn({"scene03MenuScreen"});
-  open(1);
+  open(topic);
   runTo(built + 1200 + kFrame);
   press("nextArrow");
   release("nextArrow");
@@ -150,9 +165,9 @@ TEST_F(ExerciseHost, TheEndButtonActsOnceAndTheFinishLeavesForTheSectionMenu) {
   EXPECT_EQ(image("endButton")->alpha(), 1);
   press("endButton");
   release("endButton");
-  const auto done = eng::AnalyticsEvent{"Glycolysis", "Interaction_Done"};
+  const auto done = eng::AnalyticsEvent{category, "Interaction_Done"};
   EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), done), 1);
-  EXPECT_TRUE(logged("Analytics: Glycolysis --> Interaction --> Done --> nil"));
+  EXPECT_TRUE(logged("Analytics: " + category + " --> Interaction --> Done --> nil"));
 
   // Only the exercise fades; everything else stays.
   const double t0 = now();
@@ -171,7 +186,7 @@ TEST_F(ExerciseHost, TheEndButtonActsOnceAndTheFinishLeavesForTheSectionMenu) {
   advance(400);
   EXPECT_EQ(current(), "scene03MenuScreen");
   ASSERT_TRUE(lastVisit("scene03MenuScreen"));
-  EXPECT_EQ(lastVisit("scene03MenuScreen")->createParams.number("dataKindOfTopic"), 1);
+  EXPECT_EQ(lastVisit("scene03MenuScreen")->createParams.number("dataKindOfTopic"), topic);
   int menuVisits = 0;
   for (const auto& v : *visits) menuVisits += v.name == "scene03MenuScreen";
   EXPECT_EQ(menuVisits, 1);

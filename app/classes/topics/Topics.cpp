@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classes/etc/test/ETCQuestionBank.h"
+#include "classes/glycolysis/interact/GlycolysisInteract.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
@@ -45,6 +46,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestGlycolysisScreen",
           .testTitle = "Mirelune: Glycolysis Test",
+          .exercise = glycolysis::exercise::glycolysisInteractDef,
           .questions = glycolysis_test::glycolysisBank,
       },
       {
