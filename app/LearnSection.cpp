@@ -4,7 +4,6 @@
 #include "classes/steps/StepLists.h"
 #include "classes/steps/lesson/LessonDef.h"
 #include "classes/steps/lesson/LessonPlayer.h"
-#include "classes/steps/lesson/LessonStandIn.h"
 #include "classes/topics/Topics.h"
 #include "scenes.h"
 
@@ -17,9 +16,7 @@ void registerLearnScreens(eng::ScreenManager& screens) {
 }
 
 std::unique_ptr<StepModule> newLesson(int topic) {
-  const TopicRow& row = topicRow(topic);
-  if (!row.lesson) return lesson::newLessonStandIn(topic);
-  return std::make_unique<lesson::LessonPlayer>(row.lesson());
+  return std::make_unique<lesson::LessonPlayer>(topicRow(topic).lesson());
 }
 
 std::vector<std::string> learnAssets() {
@@ -41,7 +38,6 @@ std::vector<std::string> learnAssets() {
       "img2/GUI/End.png",
   };
   for (const TopicRow& row : topicTable()) {
-    if (!row.lesson) continue;
     for (std::string& path : lessonAssets(row.lesson())) assets.push_back(std::move(path));
   }
   return assets;
@@ -57,13 +53,8 @@ std::vector<AppText> learnTexts() {
   texts.push_back({kSystemBold, 23, kPromptClockLabel});
   texts.push_back({kSystemFont, 28, "00:00 0123456789"});
 
-  for (const TopicRow& row : topicTable()) {
-    if (row.lesson) {
-      for (AppText& t : lessonTexts(row.lesson())) texts.push_back(std::move(t));
-    } else {
-      texts.push_back({lesson::kCaptionFont, 12, lesson::lessonStandInCaption(row.number)});
-    }
-  }
+  for (const TopicRow& row : topicTable())
+    for (AppText& t : lessonTexts(row.lesson())) texts.push_back(std::move(t));
   return texts;
 }
 

@@ -1,6 +1,5 @@
 #include "TestSection.h"
 
-#include "classes/steps/questions/ComingSoonQuestion.h"
 #include "classes/steps/questions/HotspotQuestion.h"
 #include "classes/steps/questions/QuestionBank.h"
 #include "classes/steps/questions/QuestionModule.h"
@@ -15,10 +14,7 @@ namespace mirelune {
 
 namespace {
 
-questions::QuestionList questionListOf(const TopicRow& row) {
-  if (!row.questions) return questions::comingSoonQuestionList(row.name);
-  return questions::questionList(row.questions());
-}
+questions::QuestionList questionListOf(const TopicRow& row) { return questions::questionList(row.questions()); }
 
 }  // namespace
 
@@ -61,8 +57,7 @@ std::vector<std::string> testSectionAssets() {
   auto add = [&assets](const std::vector<std::string>& more) { assets.insert(assets.end(), more.begin(), more.end()); };
   add(questions::HotspotQuestion::assets());
   add(questions::TwoPictureQuestion::assets());
-  for (const TopicRow& row : topicTable())
-    if (row.questions) add(questions::bankAssets(row.questions()));
+  for (const TopicRow& row : topicTable()) add(questions::bankAssets(row.questions()));
   return assets;
 }
 
@@ -73,11 +68,7 @@ std::vector<AppText> testSectionTexts() {
     if (!text.empty()) texts.push_back({font, size, text});
   };
   for (const TopicRow& row : topicTable()) {
-    if (row.questions) {
-      for (const AppText& t : bankTexts(row.questions())) add(t.font, t.size, t.text);
-    } else {
-      add(kRobotoBold, 15, ComingSoonQuestion::noticeFor(row.name));
-    }
+    for (const AppText& t : bankTexts(row.questions())) add(t.font, t.size, t.text);
     add(kRobotoBold, 19, row.testTitle);
   }
   // What the hotspot and two-picture kinds show besides their question texts.

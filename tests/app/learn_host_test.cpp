@@ -6,6 +6,7 @@
 #include "LearnSection.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
 #include "classes/steps/lesson/StepEvents.h"
+#include "classes/topics/Topics.h"
 
 namespace apptest {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(LearnHost, SpacedLearningEndsAtTheBreakScreen) {
   eng::Params p = topicRecord(2);
   p.set("data", true);
   open(p);
-  stepTo(2);  // the stand-in lesson: its second step shows the end button
+  stepTo(41);  // the Krebs cycle lesson's end step shows the end button
   for (int i = 0; i < 200 && !host("endButton")->isVisible(); ++i) advance(20);
   advance(600);
   tapControl("endButton");
@@ -260,14 +261,14 @@ TEST_F(LearnHost, RestartMidStepRebuildsTheLessonAndNoLateEventReachesTheNewHost
 
 TEST_F(LearnHost, RestartedLessonEndsAtTheMenuEvenAfterSpacedLearning) {
   spyOn({"scene03MenuScreen", "scene06LearningPauseScreen"});
-  eng::Params p = topicRecord(1);
+  eng::Params p = topicRecord(2);
   p.set("data", true);
   open(p);
   tap(kMenuX, kMenuY);
   tap(kMenuX, kRestartY);
   advance(600);
   ASSERT_EQ(current(), kHost);
-  stepTo(2);
+  stepTo(41);  // the Krebs cycle lesson's end step shows the end button
   for (int i = 0; i < 200 && !host("endButton")->isVisible(); ++i) advance(20);
   advance(600);
   tapControl("endButton");
@@ -314,21 +315,6 @@ TEST_F(LearnHost, AnExitedHostHearsNothingMoreFromItsLessonOrItsControls) {
   EXPECT_EQ(host("nextArrow")->alpha(), 1);
   EXPECT_TRUE(host("nextArrow")->isVisible());
   EXPECT_EQ(host("captionPanel")->alpha(), 1);
-}
-
-TEST_F(LearnHost, OtherTopicsOpenAStandInThatFinishesProperly) {
-  spyOn({"scene03MenuScreen"});
-  for (int topic : {1, 2, 4}) {
-    open(topicRecord(topic));
-    EXPECT_NE(caption()->text().find("on its way"), std::string::npos);
-    stepTo(2);
-    for (int i = 0; i < 200 && !host("endButton")->isVisible(); ++i) advance(20);
-    advance(600);
-    tapControl("endButton");
-    advance(1500);
-    EXPECT_EQ(current(), "scene03MenuScreen") << topic;
-  }
-  EXPECT_EQ(analytics.events.size(), 3u);
 }
 
 }  // namespace

@@ -273,32 +273,5 @@ TEST_F(ETCBankTest, TextsFitTheirBoxesAndClearThePictures) {
   }
 }
 
-TEST(ETCBankArt, EveryFileAndGlyphIsThere) {
-  for (const std::string& path : bankAssets(etc_test::etcBank()))
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MIRELUNE_ASSETS_DIR) / path)) << path;
-  for (const AppText& t : bankTexts(etc_test::etcBank())) {
-    std::string error;
-    EXPECT_EQ(eng::sdl::missingGlyphs(t.font, t.text, MIRELUNE_ASSETS_DIR, &error), "") << t.text;
-    EXPECT_EQ(error, "") << t.font;
-  }
-}
-
-// Builds and answers every question: each file it opens must be among the bank's assets.
-TEST_F(ETCBankTest, EveryFileTheQuestionsOpenIsInTheBanksList) {
-  for (const Row& r : rows()) {
-    auto q = make(r.number);
-    for (const Target& t : r.wrong) touch(q, t);
-    touch(q, r.right);
-    q->removeSelf();
-  }
-  const auto listed = bankAssets(etc_test::etcBank());
-  const std::string prefix = "Asset not listed: ";
-  for (const auto& line : engine.console().all()) {
-    if (line.text.rfind(prefix, 0) != 0) continue;
-    const std::string path = line.text.substr(prefix.size());
-    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
-  }
-}
-
 }  // namespace
 }  // namespace testsection

@@ -235,33 +235,5 @@ TEST_F(GlycolysisBankTest, TextsFitTheirBoxesAndClearThePictures) {
   }
 }
 
-TEST(GlycolysisBankFiles, EveryTextHasItsGlyphsAndEveryListedFileExists) {
-  const QuestionBank bank = glycolysis_test::glycolysisBank();
-  for (const AppText& t : bankTexts(bank)) {
-    std::string error;
-    EXPECT_EQ(eng::sdl::missingGlyphs(t.font, t.text, MIRELUNE_ASSETS_DIR, &error), "") << t.text;
-    EXPECT_EQ(error, "") << t.font;
-  }
-  for (const std::string& path : bankAssets(bank))
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MIRELUNE_ASSETS_DIR) / path)) << path;
-}
-
-// Builds and answers every question; a file the app's list lacks must at least be in the
-// bank's own list, which the app adds to its own.
-TEST_F(GlycolysisBankTest, EveryFileTheQuestionsOpenIsInTheBanksList) {
-  for (int number = 1; number <= bankSize(); ++number) {
-    auto q = make(number);
-    for (int slot = 0; slot < q->slotCount(); ++slot) tap(q->answerControl(slot));
-    q->removeSelf();
-  }
-  const auto listed = bankAssets(glycolysis_test::glycolysisBank());
-  const std::string prefix = "Asset not listed: ";
-  for (const auto& line : engine.console().all()) {
-    if (line.text.rfind(prefix, 0) != 0) continue;
-    const std::string path = line.text.substr(prefix.size());
-    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
-  }
-}
-
 }  // namespace
 }  // namespace testsection

@@ -175,32 +175,6 @@ TEST_F(KrebsBankTest, PicturesLieInTheirLayersAndTakeNoTouches) {
   }
 }
 
-// The pictures of every question are listed for the build, and the listed files exist.
-TEST_F(KrebsBankTest, EveryFileTheQuestionsOpenIsListedAndBuilt) {
-  const auto listed = bankAssets(krebs_test::krebsBank());
-  for (const std::string& path : listed)
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MIRELUNE_ASSETS_DIR) / path)) << path;
-  for (int number = 1; number <= questionCount(); ++number) {
-    auto q = make(number);
-    for (int slot = 0; slot < q->slotCount(); ++slot) tap(q->answerControl(slot));
-    q->removeSelf();
-  }
-  const std::string prefix = "Asset not listed: ";
-  for (const auto& line : engine.console().all()) {
-    if (line.text.rfind(prefix, 0) != 0) continue;
-    const std::string path = line.text.substr(prefix.size());
-    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
-  }
-}
-
-TEST(KrebsBankTexts, EveryTextHasItsGlyphs) {
-  for (const AppText& t : bankTexts(krebs_test::krebsBank())) {
-    std::string error;
-    EXPECT_EQ(eng::sdl::missingGlyphs(t.font, t.text, MIRELUNE_ASSETS_DIR, &error), "") << t.text;
-    EXPECT_EQ(error, "") << t.font;
-  }
-}
-
 // With the real fonts: every question text fits its box, every answer stands on one line
 // inside the screen, and no text runs into a picture, nor one answer picture into another.
 TEST_F(KrebsBankTest, TextsFitTheirBoxesClearOfThePictures) {

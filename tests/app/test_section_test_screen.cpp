@@ -260,18 +260,5 @@ TEST_F(TestScreenTest, PyruvateTestWalkedThroughShowsItsPercentOnTheResultsScree
   }
 }
 
-TEST_F(TestScreenTest, TopicsWithoutTheirQuestionsYetSaySoAndKeepTheirMenu) {
-  for (const TopicRow& row : topicTable()) {
-    if (row.questions) continue;
-    openScreen(row.testScreen, {}, 500);
-    auto* screen = dynamic_cast<TestScreen*>(engine->screens().find(row.testScreen));
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(screen->currentQuestion());
-    EXPECT_EQ(screen->currentQuestion()->name, "comingSoon");
-    EXPECT_TRUE(screen->isLocked());
-    EXPECT_TRUE(screen->menuBar());
-  }
-}
-
 }  // namespace
 }  // namespace apptest

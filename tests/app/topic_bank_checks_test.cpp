@@ -155,7 +155,9 @@ TEST_P(BankChecks, TextsFitTheirBoxes) {
         EXPECT_GE(t.y, mirelune::screen.top) << text.text();
         for (int slot = 0; slot < s->slotCount(); ++slot) {
           const auto& a = *s->answerText(slot);
-          if (!a.text().empty()) EXPECT_LE(t.bottom(), a.contentBounds().y) << text.text();
+          if (!a.text().empty()) {
+            EXPECT_LE(t.bottom(), a.contentBounds().y) << text.text();
+          }
         }
       }
       for (int slot = 0; slot < s->slotCount(); ++slot) {

@@ -12,6 +12,429 @@ namespace {
 
 using namespace mirelune::step_events;
 
+// Topic 1.
+LessonExpectations glycolysisLesson() {
+  LessonExpectations e;
+  e.lastStep = 48;
+  e.objects = 81;
+  e.captions = 47;
+  e.emptyCaptions = {45, 47};
+  e.lowSetCaptions = {44, 46};
+  e.minCaptionChars = 22;
+  e.maxCaptionChars = 241;
+  e.firstUnlockMs = 2100;
+  e.playStartMs = 500;
+  e.revertStartMs = 200;
+  e.forwardEvents = {{2, {TITLEREMOVE}},
+                     {45, {HIDETEXT}},
+                     {46, {SHOWTEXT}},
+                     {47, {HIDETEXT, SHOWENDBUTTON}},
+                     {48, {LEARNFINISH}}};
+  e.backwardEvents = {{44, {SHOWTEXT}}, {45, {HIDETEXT}}, {46, {SHOWTEXT, HIDEENDBUTTON}}};
+  e.roundTripExceptions = {
+      // What step 25 sent off right is hidden where it stands.
+      {25, "base"}, {25, "pi"}, {25, "oAtom"}, {25, "baseBond"}, {25, "piBond"},
+      // The same for what step 31 sent off right.
+      {31, "adp3"}, {31, "adp3Bond"}, {31, "pi"}, {31, "base"}, {31, "oAtom"}, {31, "upperBond"},
+      {31, "minus_2"},
+      // Pyruvate kinase stays at the bottom of the drawing order (the Glycolysis lesson's own
+      // test goes round this step by name).
+      {39, ""},
+  };
+  e.points = {
+      // As built, every object on its keyframe 1.
+      {0, "hexokinase", 240, 130},
+      {0, "phosphoglucoseIsomerase", 240, 128},
+      {0, "pgiActiveSite", 240, 128},
+      {0, "phosphofructokinase", 240, 132},
+      {0, "aldolase", 296, 117},
+      {0, "triosePhosphateIsomerase", 240, 160},
+      {0, "g3pDehydrogenase", 240, 130},
+      {0, "phosphoglycerateKinase", 240, 110},
+      {0, "phosphoglycerateMutase", 240, 130},
+      {0, "enolase", 290, 160},
+      {0, "pyruvateKinase", 240, 140},
+      {0, "cell", 142, 144},
+      {0, "glucose1", 339, 202},
+      {0, "glucose2", 400, 172},
+      {0, "glucose3", 305, 92},
+      {0, "glucose4", 417, 90},
+      {0, "glucose5", 361, 43},
+      {0, "membrane", 240, 160},
+      {0, "carrier1", 240, 160},
+      {0, "carrier2", 240, 160},
+      {0, "carrier3", 240, 160},
+      {0, "glucoseLabel", 361, 123},
+      {0, "outsideLabel", 270, 38},
+      {0, "insideLabel", 413, 215},
+      {0, "dhapLabel", 71, 75},
+      {0, "g3pLabel", 404, 137},
+      {0, "reducedLabel", 240, 209},  // swapped: each label by its own molecule
+      {0, "oxidizedLabel", 240, 37},
+      {0, "glucoseRing", 82, 141},
+      {0, "g6p", 285, 86},
+      {0, "f6p", 239, 128},
+      {0, "f16bp", 296, 97},
+      {0, "dhap", 308, 92},
+      {0, "g3p1", 380, 199},
+      {0, "smallG3p", 408, 80},
+      {0, "g3p2", 244, 137},
+      {0, "base", 72, 160},
+      {0, "2pg", 277, 122},
+      {0, "water", 339, 153},
+      {0, "pep", 317, 147},
+      {0, "pyruvate", 237, 94},
+      {0, "equation", 240, 160},
+      {0, "productTable", 240, 160},
+      {0, "adp1", 120, 80},
+      {0, "p1", 160, 88},
+      {0, "bond1", 150, 88},
+      {0, "adp2", 83, 153},
+      {0, "p2", 159, 170},
+      {0, "bond2", 145, 170},
+      {0, "upperBond", 55, 98},
+      {0, "hAtom", 55, 90},
+      {0, "oAtom", 147, 192},
+      {0, "pi", 120, 192},
+      {0, "piBond", 182, 59},
+      {0, "baseBond", 207, 59},
+      {0, "minus_2", 203, 22},
+      {0, "nadPlus", 360, 160},
+      {0, "nadh", 267, 181},
+      {0, "zoomH", 360, 160},
+      {0, "electron", 345, 160},
+      {0, "hPlus", 360, 160},
+      {0, "adp3", 390, 160},
+      {0, "adp3Bond", 334, 177},
+      {0, "adp4", 96, 200},
+      {0, "pepPhosphate", 300, 98},
+      {0, "adp4Bond", 310, 216},
+      {0, "kinaseH", 164, 217},
+      {0, "copyBase", 255, 160},
+      {0, "copyPi", 185, 109},
+      {0, "oxy_222", 210, 109},
+      {0, "copyBaseBond", 225, 109},
+      {0, "copyPiBond", 200, 109},
+      {0, "vbinding_222", 203, 98},
+      {0, "minus_222", 210, 78},
+      {0, "hplus_222", 420, 160},
+      {0, "nadh_222", 420, 200},
+      {0, "adp_222", 360, 120},
+      {0, "twopg_222", 384, 150},
+      {0, "pep_222", 432, 160},
+      {0, "copyPyruvate", 404, 96},
+      {0, "pageNumber", 455, 23},
+      // The later keyframes, once the step that moves there has played; a few on the way.
+      {2, "glucose1", 151, 141},
+      {3, "glucose2", 270, 125, 500},  // halfway: its move starts with the step
+      {3, "glucose2", 140, 78},
+      {3, "glucose3", 80, 34},
+      {3, "glucose4", 363, 72},
+      {3, "glucose5", 410, 33},
+      {5, "glucoseRing", 285, 86},
+      {5, "adp1", 268, 204},
+      {5, "p1", 308, 212},
+      {5, "bond1", 298, 212},
+      {6, "p1", 235, 56},
+      {7, "adp1", 720, 160},
+      {7, "g6p", 120, 96},
+      {8, "g6p", 247, 117},
+      {10, "f6p", 96, 160},
+      {11, "f6p", 308, 97},
+      {11, "adp2", 302, 189},
+      {11, "p2", 378, 206},
+      {11, "bond2", 364, 206},
+      {12, "p2", 402, 56},
+      {12, "bond2", 390, 56},
+      {13, "adp2", 600, 160},
+      {13, "f16bp", 227, 128},
+      {13, "p2", 333, 87},
+      {13, "bond2", 321, 87},
+      {14, "f16bp", 324, 73},
+      {14, "p2", 430, 32},
+      {14, "bond2", 418, 32},
+      {16, "dhap", 72, 160},
+      {17, "dhap", 244, 137},
+      {19, "g3p2", 72, 160},
+      {19, "smallG3p", 121, 69},
+      {20, "base", 237, 110},
+      {20, "upperBond", 220, 48},
+      {20, "hAtom", 220, 40},
+      {20, "nadPlus", 267, 181},
+      {21, "hAtom", 295, 181},
+      {23, "electron", 267, 181},
+      {24, "piBond", 133, 192, 750},  // set between the free Pi and the O atom
+      {24, "oAtom", 192, 59},
+      {24, "pi", 167, 59},
+      {24, "piBond", 182, 59},
+      {25, "base", 720, 160},
+      {25, "pi", 650, 109},
+      {25, "oAtom", 675, 109},
+      {25, "baseBond", 690, 109},
+      {25, "piBond", 665, 109},
+      {25, "nadh", 360, 200},
+      {26, "smallG3p", 237, 110, 1000},  // grown onto the second G3P's place in GDH
+      {26, "base", 120, 160},
+      {26, "pi", 50, 109},
+      {26, "oAtom", 75, 109},
+      {26, "baseBond", 90, 109},
+      {26, "piBond", 65, 109},
+      {26, "copyBase", 255, 160},
+      {26, "nadh", 360, 200},
+      // The BPG copy waits where the first BPG waited, (120, 160), not 5 left and 5 lower as
+      // printed, so that step 32 swaps them without a jump.
+      {28, "copyBase", 120, 160},
+      {28, "copyPi", 50, 109},
+      {28, "oxy_222", 75, 109},
+      {28, "copyBaseBond", 90, 109},
+      {28, "copyPiBond", 65, 109},
+      {28, "base", 213, 104},
+      {28, "pi", 143, 53},
+      {28, "oAtom", 168, 53},
+      {28, "baseBond", 183, 53},
+      {28, "piBond", 158, 53},
+      {28, "adp3", 272, 160},
+      {29, "pi", 348, 177},
+      {29, "oAtom", 196, 34},
+      {29, "upperBond", 196, 42},
+      {29, "minus_2", 203, 22},
+      {29, "adp3Bond", 334, 177},
+      {31, "adp3", 720, 160},
+      {31, "adp3Bond", 782, 177},
+      {31, "pi", 796, 177},
+      {31, "base", 720, 160},
+      {31, "oAtom", 703, 90},
+      {31, "upperBond", 703, 98},
+      {31, "minus_2", 710, 78},
+      {32, "adp3", 360, 190},
+      {32, "adp3Bond", 422, 207},
+      {32, "pi", 436, 207},
+      {32, "base", 72, 160},
+      {32, "oAtom", 55, 90},
+      {32, "upperBond", 55, 98},
+      {32, "minus_2", 62, 78},
+      {32, "copyBase", 220, 160},
+      {32, "oxy_222", 203, 90},
+      {32, "copyPi", 436, 137},
+      {32, "copyBaseBond", 432, 137},
+      {34, "copyBase", 72, 160},
+      {34, "oxy_222", 55, 90},
+      {34, "minus_222", 62, 78},
+      {34, "vbinding_222", 55, 98},
+      {34, "base", 281, 144},
+      {34, "oAtom", 264, 74},
+      {34, "minus_2", 271, 62},
+      {34, "upperBond", 264, 82},
+      {35, "2pg", 86, 150},
+      {35, "twopg_222", 384, 150},
+      {36, "twopg_222", 86, 150},
+      {36, "2pg", 294, 147},
+      {37, "water", 228, 233, 1500},  // below ENO before it leaves
+      {37, "water", 720, 160},
+      {37, "pep", 432, 160},
+      {38, "pep", 144, 160},
+      {38, "pep_222", 432, 160},
+      {39, "pep", 96, 96},
+      {39, "pep_222", 124, 190},
+      {40, "pep", 262, 96},
+      {40, "pep_222", 96, 96},
+      {40, "adp4", 250, 200},
+      {40, "kinaseH", 316, 217},
+      {41, "kinaseH", 264, 130},
+      {41, "adp4", 394, 200},
+      {41, "pepPhosphate", 472, 216},
+      {41, "adp4Bond", 454, 216},
+      {42, "pyruvate", 404, 96},
+      {42, "adp_222", 394, 200},
+      // The ATP copy's phosphate and bond where ADP 4's stood (printed: (470, 217), (462, 217)).
+      {42, "copyPi", 472, 216},
+      {42, "copyBaseBond", 454, 216},
+      {43, "pep", 179, 96, 750},  // halfway into PK from where pep_222 stood
+      {43, "adp4", 250, 200},
+      {43, "pepPhosphate", 328, 216},
+      {43, "adp4Bond", 310, 216},
+      {43, "pyruvate", 237, 94},
+  };
+  e.times = {
+      {1, false, 2000},  {5, false, 5000},  {10, false, 1500}, {26, false, 9000}, {30, false, 500},
+      {32, false, 6500}, {43, false, 5000}, {48, false, 500},  {1, true, 200},    {31, true, 200},
+      {42, true, 200},   {43, true, 0},     {44, true, 200},   {45, true, 0},     {46, true, 200},
+  };
+  return e;
+}
+
+// Topic 2.
+LessonExpectations krebsLesson() {
+  LessonExpectations e;
+  e.lastStep = 42;
+  e.objects = 87;
+  e.captions = 41;
+  e.emptyCaptions = {39, 41};
+  e.minCaptionChars = 40;
+  e.maxCaptionChars = 220;
+  e.firstUnlockMs = 3700;
+  e.playStartMs = 100;
+  e.revertStartMs = 0;
+  // Steps 1, 2 and 37 send theirs from a timer at the end of the step, just before the unlock.
+  e.forwardEvents = {{1, {TITLEREMOVE, MOVETEXTUP}},
+                     {2, {MOVETEXTDOWN}},
+                     {37, {MOVETEXTUP}},
+                     {38, {MOVETEXTDOWN}},
+                     {39, {HIDETEXT}},
+                     {40, {SHOWTEXT}},
+                     {41, {HIDETEXT, SHOWENDBUTTON}},
+                     {42, {LEARNFINISH}}};
+  e.backwardEvents = {{1, {MOVETEXTUP}},  {36, {MOVETEXTDOWN}},
+                      {37, {MOVETEXTUP}}, {38, {SHOWTEXT}},
+                      {39, {HIDETEXT}},   {40, {SHOWTEXT, HIDEENDBUTTON}}};
+  // No round-trip exceptions: the one difference the tables name (the way back to step 18
+  // leaves the water where step 19 left it) is of a hidden object, and the title, which is
+  // never brought back, is the host's.
+  e.points = {
+      // As built, every object on its keyframe 1.
+      {0, "membraneBackground", 240, 160},
+      {0, "enzyme1", 240, 128},
+      {0, "enzyme3", 288, 128},
+      {0, "enzyme4", 240, 169.6},
+      {0, "enzyme5", 240, 96},
+      {0, "enzyme6", 240, 144},
+      {0, "enzyme8", 288, 128},
+      {0, "membraneSpaceLabel", 169.6, 25.6},  // 16 points right, clear of the menu button
+      {0, "matrixLabel", 379.2, 192},
+      {0, "water", 90, 160},
+      {0, "waterSite", 218, 80},
+      {0, "hPlusImage", 260, 130},
+      {0, "oxaloacetateImage", 347, 124},
+      {0, "equation", 240, 160},
+      {0, "productTable", 240, 160},
+      {0, "nadPlus1", 297.6, 480},
+      {0, "nadh1", 297.6, 216},
+      {0, "nadPlus2", 240, 480},
+      {0, "nadh2", 336, 182.4},
+      {0, "nadPlus3", 249.6, 512},
+      {0, "nadh3", 249.6, 192},
+      {0, "co21", 417.6, 82.88},
+      {0, "co22", 262.56, 155.2},
+      {0, "minusSign", 147.6, 86.4},
+      {0, "sCoA2", 720, 240},
+      {0, "coAH", 684, 236},
+      {0, "protonH2", 240, 233.6},
+      {0, "protonH3", 381, 106},
+      {0, "phosphate", 480, 0},
+      {0, "phosphateBond", 187.2, 73.6},
+      {0, "gdp", 0, 0},
+      {0, "adp", 0, 320},
+      {0, "fad", 206.4, 96},
+      {0, "fadh2", 206.4, 96},
+      {0, "cycleDiagram", 240, 128},
+      {0, "highlightRing", 220, 35},
+      {0, "pageNumber", 455, 23},
+      {0, "acetylBase", -240, 0},
+      {0, "sCoA1", -216.96, -48},
+      {0, "coABond", -240, -32},
+      {0, "acetylH", -240, 40},
+      {0, "oxaloacetateBase", -240, 160},
+      {0, "oxaloacetateC", -242.4, 100.8},
+      {0, "oxaloacetateOMinus", -213.6, 97.6},
+      {0, "citrateBase", 254.4, 131.2},
+      {0, "citrateHA", 175.2, 131.2},
+      {0, "citrateHB", 206.4, 169.6},
+      {0, "isocitrateBase", 75.6, 124.8},
+      {0, "isocitrateCarboxyl", 123.6, 118.4},
+      {0, "isocitrateLowerHRight", 110.88, 161.28},
+      {0, "alphaKetoglutarateBase", 369.6, 89.28},
+      {0, "alphaKetoglutarateCarboxyl", 369.6, 175.68},
+      {0, "succinateBase", 268.8, 94.4},
+      {0, "succinateUpperH", 302.4, 76.8},
+      {0, "malateBase", 268.8, 129.6},
+      {0, "malateHydroxylO", -240, 160},
+      // The later keyframes, once the step that moves there has played.
+      {3, "acetylBase", 266.4, 71.36},
+      {3, "sCoA1", 289.44, 23.36},
+      {3, "oxaloacetateBase", 240, 192},
+      {3, "oxaloacetateUpperO", 209.76, 132.8},
+      {3, "water", 218, 80},
+      {4, "water", 252, 62},
+      {4, "sCoA1", 720, 23.36},
+      {6, "citrateBase", 86.4, 131.2},
+      // Aconitase has moved the hydroxyl group and an H to the other row.
+      {7, "citrateBase", 86.4, 124.8},
+      {7, "citrateO", 38.4, 163.2},
+      {7, "citrateHA", 38.4, 124.8},
+      {7, "citrateHB", 7.2, 163.2},
+      {7, "citrateBondB", 26.4, 163.2},
+      {8, "isocitrateBase", 369.6, 89.28},
+      {8, "isocitrateLowerO", 332.88, 125.76},
+      {8, "minusSign", 441.6, 50.88},
+      {9, "co21", 897.6, 82.88},
+      {10, "nadPlus1", 297.6, 216},
+      {11, "isocitrateLeavingH", 297.6, 216},
+      {11, "nadh1", 297.6, 480},
+      {11, "hPlusImage", 260, 480},
+      {12, "alphaKetoglutarateBase", 72, 128},
+      {13, "alphaKetoglutarateBase", 262.56, 68.8},
+      {13, "nadPlus2", 336, 182.4},
+      {13, "sCoA2", 321.6, 214.4},
+      {13, "coAH", 285.6, 210.4},
+      {14, "coAH", 336, 182.4},
+      {14, "nadh2", 816, 182.4},
+      {14, "protonH2", 816, 233.6},
+      {16, "co22", 742.56, 155.2},
+      {17, "sCoA2", 91.2, 217.6},
+      {17, "alphaKetoglutarateBase", 72, 128},
+      {17, "alphaKetoglutarateBond", 69.6, 200},
+      {18, "sCoA2", 283.2, 185.6},
+      {18, "alphaKetoglutarateBase", 264, 96},
+      {19, "water", 90, 160, 50},  // set at once onto its keyframe 1
+      {19, "water", 190, 110},
+      {20, "sCoA2", 801.6, 534.4},
+      {20, "phosphate", 261.6, 185.6},
+      {21, "gdp", 129.6, 57.6},
+      {21, "phosphate", 206.4, 73.6},
+      {23, "adp", 129.6, 121.6},
+      {23, "phosphate", 206.4, 137.6},
+      {23, "phosphateBond", 187.2, 137.6},
+      {25, "gdp", -240, 0},
+      {25, "adp", -240, 320},
+      {25, "phosphate", -163.2, 336},
+      {25, "phosphateBond", -182.4, 336},
+      {25, "succinateBase", 96, 128},
+      {27, "succinateBase", 268.8, 129.6},
+      {27, "succinateLowerH", 302.4, 147.2},
+      {28, "succinateUpperH", 206.4, 96},
+      {28, "succinateLowerH", 206.4, 96},
+      {29, "fadh2", 230.4, 48},
+      {29, "malateBase", 96, 128},
+      {30, "malateBase", 288, 128},
+      {30, "water", 218, 80},
+      // The water's atoms, set at once where the water stands, then joined to the fumarate.
+      {31, "malateHydroxylO", 206.4, 81.6, 50},
+      {31, "malateHydroxylH", 170.4, 81.6, 50},
+      {31, "malateAddedH", 242.4, 81.6, 50},
+      {31, "malateBase", 288, 128, 1100},
+      {31, "malateHydroxylO", 244.8, 107.2, 1100},
+      {31, "malateBase", 96, 128},
+      {31, "malateHydroxylO", 52.8, 107.2},
+      {31, "malateAddedH", 134.4, 150.4},
+      {31, "malateHydroxylHBond", 36, 107.2},
+      {32, "malateBase", 345.6, 124.8},
+      {32, "malateAddedH", 384, 147.2},
+      {33, "nadPlus3", 249.6, 192},
+      {34, "malateHydroxylH", 249.6, 192},
+      {34, "nadh3", 249.6, 512},
+      {34, "protonH3", 249.6, 480},
+      {36, "highlightRing", 208, 75},
+      {37, "highlightRing", 220, 35},
+  };
+  e.times = {
+      {1, false, 3600},  {3, false, 4100}, {7, false, 3600},  {24, false, 600},
+      {36, false, 2000}, {37, false, 3600}, {39, false, 100}, {42, false, 100},
+      {1, true, 1000},   {2, true, 1000},  {3, true, 500},    {18, true, 500},
+      {30, true, 2000},  {35, true, 2500}, {38, true, 0},     {40, true, 0},
+  };
+  return e;
+}
+
 // Topic 3.
 LessonExpectations pyruvateLesson() {
   LessonExpectations e;
@@ -142,7 +565,7 @@ ExerciseExpectations pyruvateExercise() {
   return e;
 }
 
-// Topic 1.
+// Topic 1, its exercise.
 ExerciseExpectations glycolysisExercise() {
   ExerciseExpectations e;
   e.startStep = 0;
@@ -394,6 +817,163 @@ ExerciseExpectations glycolysisExercise() {
   return e;
 }
 
+// Topic 4.
+LessonExpectations etcLesson() {
+  LessonExpectations e;
+  e.lastStep = 84;
+  e.objects = 105;
+  e.captions = 83;  // step 84, the finish step, has none
+  e.minCaptionChars = 43;
+  e.maxCaptionChars = 198;
+  e.captionLengthInBytes = true;
+  e.boundedCaptions = 19;
+  e.firstUnlockMs = 1100;
+  e.playStartMs = 500;
+  e.revertStartMs = 0;
+  e.forwardEvents = {{2, {TITLEREMOVE, MOVETEXTUP}}, {7, {MOVETEXTDOWN}}, {12, {MOVETEXTUP}},
+                     {50, {MOVETEXTDOWN}},           {54, {MOVETEXTUP}},  {83, {SHOWENDBUTTON}},
+                     {84, {LEARNFINISH}}};
+  e.backwardEvents = {{1, {MOVETEXTDOWN}},  {6, {MOVETEXTUP}},  {11, {MOVETEXTDOWN}},
+                      {49, {MOVETEXTUP}},   {53, {MOVETEXTDOWN}}, {82, {HIDEENDBUTTON}}};
+  // The flashes of steps 30, 48 and 63 fade protons 9 and 10 in below the screen, where
+  // the ways back onto 29, 47 and 62 leave them.
+  e.roundTripExceptions = {{29, "proton9"}, {29, "proton10"}, {47, "proton9"},
+                           {47, "proton10"}, {62, "proton9"}, {62, "proton10"}};
+  // The membrane, its carriers and ATP synthase; the succinate is opaque below the screen.
+  e.shownAtBuild = {"coQ",
+                    "complexGroup/nadhDehydrogenase",
+                    "complexGroup/succinateDehydrogenase",
+                    "complexGroup/cytochromeBC1Complex",
+                    "complexGroup/cytochromeOxidaseComplex",
+                    "complexGroup/waterActiveSite",
+                    "cytC",
+                    "atpSynthaseLowerPart",
+                    "atpSynthaseUpperPart",
+                    "succinateBase",
+                    "succinateVerticalBond",
+                    "succinateUpperBond",
+                    "succinateLowerBond",
+                    "succinateUpperH",
+                    "succinateLowerH"};
+  e.points = {
+      // As built.
+      {0, "complexGroup", 0, 0},
+      {0, "nadhDehydrogenase", 73, 244},
+      {0, "waterActiveSite", 358, 143},
+      {0, "coQ", 177, 199},
+      {0, "cytC", 274, 131},
+      {0, "atpSynthaseUpperPart", 443, 106},
+      {0, "atpSynthaseLowerPart", 441.6, 172.8},
+      {0, "rotorFrame1", 240, 219},
+      {0, "complexHighlight2", 151, 220},
+      {0, "componentNumber5", 266.64, 113.16},
+      {0, "componentLabel6", 262, 308},
+      {0, "electronegativityArrow", 315, 290},
+      {0, "scaleLabel3", 315, 260},
+      {0, "matrixNadh", 279.6, 240},
+      {0, "counter1", 315.6, 240},
+      {0, "counter3", 388.4, 240},
+      {0, "counter4", 107, 129},
+      {0, "totalsLabel3", 320, 300},
+      {0, "yieldText2", 428, 207},  // 8 to the left, to stay on the screen
+      {0, "atpSynthaseLabel", 405.6, 202.8},  // under the synthase, to stay on the screen
+      {0, "electron1", 72, 277.4},
+      {0, "electron3", 140, 195},
+      {0, "protonGlow1", 74, 131},
+      {0, "protonGlow9", 400, 500},
+      {0, "protonGlow12", 317, 69},
+      {0, "oxygen", 279, 273},
+      {0, "water", 345, 145},
+      {0, "adpPBond", 244, 258},
+      {0, "phLabel2", 376, 258},
+      {0, "closeUpBackground", 240, 148},
+      {0, "closeUpEnzyme", 240, 164},
+      {0, "closeUpFad", 210, 108},
+      {0, "succinateBase", 220, 450},
+      {0, "succinateUpperH", 237, 440},
+      {0, "cytoplasmicNadPlus", 81, 19},
+      // CoQ shows its moves: at NADH dehydrogenase, then at the cytochrome b-c1 complex,
+      // then home.
+      {4, "coQ", 105, 241.4, 1500},
+      {4, "coQ", 204.84, 176.6, 2000},
+      {4, "coQ", 177, 199},
+      {13, "matrixNadh", 72, 277.4},
+      {14, "electron1", 67.2, 214},
+      {14, "electron2", 67.2, 262.4},
+      {14, "proton1", 67.2, 239.6},
+      {15, "matrixNadPlus", 240, 480},
+      {18, "coQ", 105, 241.4},
+      {18, "electron1", 105, 237},
+      {19, "proton1", 74, 131},
+      {19, "proton4", 74, 154},
+      {20, "coQ", 204.84, 176.6},
+      {20, "electron2", 204, 172},
+      {21, "electron2", 251, 181},
+      {24, "cytC", 293.2, 131, 750},
+      {24, "electron1", 310, 127, 1000},
+      {24, "electron1", 327, 106},
+      {24, "electron2", 334, 125},
+      {26, "oxygen", 345, 145},
+      {27, "proton9", 360, 135},
+      {27, "proton10", 363, 155},
+      {28, "water", 279, 273},
+      {28, "proton11", 374, 179},
+      {29, "proton9", 400, 500},
+      {29, "proton12", 317, 69},
+      {31, "proton1", 82, 127},
+      {33, "succinateBase", 120, 275},
+      {33, "succinateLowerBond", 128, 285},
+      {34, "succinateBase", 266, 148},
+      {34, "succinateVerticalBond", 262, 148},
+      {34, "succinateUpperBond", 281, 128},
+      {34, "succinateLowerBond", 281, 172},
+      {34, "succinateUpperH", 289, 128},
+      {34, "succinateLowerH", 289, 173},
+      {36, "succinateUpperH", 210, 108},
+      {36, "succinateLowerH", 210, 108},
+      {37, "succinateBase", 220, 450},
+      {37, "succinateVerticalBond", 218, 450},
+      {38, "electron4", 147, 214, 2500},
+      {38, "matrixFadh2", 140, 195},
+      {38, "electron3", 176, 198},
+      {39, "electron3", 204, 172},
+      {42, "electron3", 327, 106},
+      {42, "electron4", 334, 125},
+      {46, "water", 279, 273},
+      {51, "electron3", 81, 19},
+      {52, "electron4", 95, 74},
+      {52, "proton13", 68, -100},
+      {52, "cytoplasmicNadPlus", 81, -100},
+      {53, "electron4", 99, 94, 1500},
+      {53, "electron3", 176, 198},
+      {54, "electron4", 204, 172},
+      {54, "coQ", 204.84, 176.6},
+      {66, "atpSynthaseUpperPart", 240, 190},
+      {66, "atpSynthaseLowerPart", 240, 254},
+      {72, "adp", 199, 248},
+      {72, "p", 240, 216},
+      {73, "proton18", 240, 150},
+      {74, "proton18", 240, 275, 1250},  // halfway through its 3-unit move
+      {74, "proton18", 240, 400},
+      {75, "p", 242, 230},
+      {76, "p", 246.5, 244, 3500},  // halfway through its 10-unit move, from kf 3
+      {76, "proton20", 240, 150, 2750},
+      {76, "p", 251, 258},
+      {76, "proton21", 240, 400},
+      {77, "adp", 199, 480},
+      {77, "p", 251, 480},
+      {77, "adpPBond", 244, 480},
+      {78, "atpSynthaseUpperPart", 443, 106},
+  };
+  e.times = {
+      {1, false, 1000},  {2, false, 4000},  {22, false, 500},  {24, false, 3500},
+      {74, false, 1750}, {76, false, 6250}, {83, false, 500},  {84, false, 500},
+      {1, true, 500},    {20, true, 1000},  {21, true, 0},     {53, true, 2500},
+      {80, true, 1000},  {82, true, 0},
+  };
+  return e;
+}
+
 BankExpectations pyruvateBank() {
   return {{{"A"}, {"B"}, {"C"}, {"D"}, {"picture 2"}, {"D"}, {"A"}, {"B"}, {"B"}, {"B"}, {"D"}}};
 }
@@ -415,7 +995,8 @@ BankExpectations etcBank() {
 }
 
 const std::map<int, LessonExpectations>& lessons() {
-  static const std::map<int, LessonExpectations> all = {{3, pyruvateLesson()}};
+  static const std::map<int, LessonExpectations> all = {
+      {1, glycolysisLesson()}, {2, krebsLesson()}, {3, pyruvateLesson()}, {4, etcLesson()}};
   return all;
 }
 const std::map<int, ExerciseExpectations>& exercises() {

@@ -44,8 +44,16 @@ struct LessonExpectations {
   int objects = 0;   // children of the lesson's group
   int captions = 0;  // entries of the caption list
   std::vector<int> emptyCaptions;
-  std::size_t minCaptionChars = 0;  // the others, in characters
+  // Captions set below the caption's centre by leading line breaks before their one line of
+  // text; the line limit counts that line alone.
+  std::vector<int> lowSetCaptions;
+  std::size_t minCaptionChars = 0;  // the others, in characters (or bytes)
   std::size_t maxCaptionChars = 0;
+  bool captionLengthInBytes = false;  // the bounds count UTF-8 bytes
+  int boundedCaptions = 0;            // the bounds hold for entries 1 to this; 0: all
+  // Objects in view as built, by their path in the scene ("complexGroup/waterActiveSite");
+  // every other object starts hidden.
+  std::vector<std::string> shownAtBuild;
   double firstUnlockMs = 0;  // the first UNLOCKNEXT, after the lesson is built
   // A step without a branch unlocks after the player's start value: forward (past the
   // finish) and backward (from the finish step).

@@ -232,14 +232,19 @@ TEST_P(LessonChecks, BuiltSceneIsHiddenAtKeyframeOne) {
   }
   std::vector<Seen> seen;
   collectSeen(*lesson->group(), seen);
-  // Sub-groups show from the start; what is in them does not.
+  // Sub-groups show from the start; what is in them does not, but for what the tables
+  // put in view.
   std::set<std::string> groups;
   for (const auto& child : lesson->group()->children())
     if (child->kind() == eng::Kind::Group) groups.insert(child->name);
+  const std::set<std::string> shown(expect->shownAtBuild.begin(), expect->shownAtBuild.end());
+  std::size_t shownSeen = 0;
   for (const Seen& s : seen)
     if (!groups.count(s.name)) {
-      EXPECT_EQ(s.alpha, 0) << s.name;
+      shownSeen += shown.count(s.name);
+      EXPECT_EQ(s.alpha, shown.count(s.name) ? 1 : 0) << s.name;
     }
+  EXPECT_EQ(shownSeen, shown.size()) << "an object said to be in view as built is not in the scene";
 }
 
 TEST_P(LessonChecks, ObjectsStandWhereTheTablesPrintThem) {
@@ -302,23 +307,34 @@ TEST_P(LessonChecks, CaptionsHaveTheirForm) {
       EXPECT_EQ(c, "") << "caption " << k;
       continue;
     }
-    const std::size_t n = codePoints(c);
+    EXPECT_FALSE(c.empty()) << "caption " << k;
+    EXPECT_EQ(c.find("\u2192"), std::string::npos) << "caption " << k;
+    if (expect->boundedCaptions > 0 && k > expect->boundedCaptions) continue;
+    const std::size_t n = expect->captionLengthInBytes ? c.size() : codePoints(c);
     EXPECT_GE(n, expect->minCaptionChars) << "caption " << k;
     EXPECT_LE(n, expect->maxCaptionChars) << "caption " << k;
-    EXPECT_EQ(c.find("\u2192"), std::string::npos) << "caption " << k;
   }
 }
 
 // With the real font: at most four lines of the label (three for every caption we write),
-// inside the visible screen.
+// inside the visible screen. A caption set low keeps its leading breaks and one line of text.
 TEST_P(LessonChecks, CaptionsFitThePanelWithTheRealFont) {
   useRealFonts();
   buildLesson();
   const auto& label = lesson->textLabel();
+  const std::set<int> lowSet(expect->lowSetCaptions.begin(), expect->lowSetCaptions.end());
   int threeOrFewer = 0;
+  int k = 0;
   for (const std::string& c : lesson->captions()) {
     label->setText(c);
-    const std::size_t lines = label->lines().size();
+    std::size_t lines = label->lines().size();
+    if (lowSet.count(++k)) {
+      const std::size_t breaks = c.find_first_not_of('\n');
+      EXPECT_GT(breaks, 0u) << c;
+      EXPECT_EQ(c.find('\n', breaks), std::string::npos) << c;
+      EXPECT_EQ(lines, breaks + 1) << "caption " << k << " is not one line: " << c;
+      lines -= breaks;
+    }
     EXPECT_LE(lines, 4u) << c;
     threeOrFewer += lines <= 3;
     EXPECT_GE(label->y() - label->height() / 2, mirelune::screen.top) << c;

@@ -154,7 +154,6 @@ class RandomRun {
     return answer;
   }
   bool send(const std::string& command) { return ask(command).has_value(); }
-
   // Reads the screen and what is shown on it.
   bool refresh() {
     auto scene = ask("scene");
@@ -220,12 +219,21 @@ class RandomRun {
 
   bool wait(double maxMs) { return send("advance " + std::to_string(static_cast<int>(uniform(0, maxMs)))); }
 
+  // A release that opens a screen makes it current at once; the restart screen stays current
+  // only a fifth of a second, so it is noted here rather than left to the next refresh.
+  bool note() {
+    auto scene = ask("scene");
+    if (!scene) return false;
+    reached_.insert(scene->value("current", ""));
+    return true;
+  }
+
   bool act() {
     const int r = focused_ ? pick(62) : pick(100);
     if (r < 45) {  // a tap, then time for what it started
       auto [x, y] = aim();
       ++tapsSinceChange_;
-      return send(at("tap", x, y)) && wait(2500);
+      return send(at("tap", x, y)) && note() && wait(2500);
     }
     if (r < 62) {  // a drag, maybe off an edge
       auto [x, y] = aim();
@@ -238,7 +246,7 @@ class RandomRun {
         if (!send("advance 16.667")) return false;
       }
       ++tapsSinceChange_;
-      return send(at("up", tx, ty)) && wait(1500);
+      return send(at("up", tx, ty)) && note() && wait(1500);
     }
     if (r < 67) {  // a press cancelled half-way
       auto [x, y] = aim();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "classes/etc/learning/ETCLearn.h"
 #include "classes/etc/test/ETCQuestionBank.h"
 #include "classes/glycolysis/interact/GlycolysisInteract.h"
+#include "classes/glycolysis/learning/GlycolysisLearn.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
+#include "classes/krebs/learning/KrebsLearn.h"
 #include "classes/krebs/test/KrebsQuestionBank.h"
 #include "classes/pyruvate/interact/PyruvateInteract.h"
 #include "classes/pyruvate/learning/PyruvateLearn.h"
@@ -46,6 +49,8 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestGlycolysisScreen",
           .testTitle = "Mirelune: Glycolysis Test",
+          .panel = {},
+          .lesson = glycolysis::glycolysisLearnDef,
           .exercise = glycolysis::exercise::glycolysisInteractDef,
           .questions = glycolysis_test::glycolysisBank,
       },
@@ -57,6 +62,9 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestKrebsScreen",
           .testTitle = "Mirelune: Krebs Cycle Test",
+          .panel = {},
+          .lesson = krebs::krebsLearnDef,
+          .exercise = nullptr,
           .questions = krebs_test::krebsBank,
       },
       {
@@ -67,6 +75,7 @@ const std::vector<TopicRow>& topicTable() {
           .background = "img2/GUI/sceneBackground.png",
           .testScreen = "scene05TestPyruvateScreen",
           .testTitle = "Mirelune: Pyruvate Oxidation Test",
+          .panel = {},
           .lesson = pyruvate::pyruvateLearnDef,
           .exercise = pyruvate::exercise::pyruvateInteractDef,
           .questions = pyruvate_test::pyruvateBank,
@@ -81,6 +90,8 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: ETC Test",
           // The ETC panel is flatter and sits a little lower and to the left.
           .panel = {.yScale = 0.85, .dxOfWidth = -0.01, .dyOfHeight = 0.03},
+          .lesson = etc::etcLearnDef,
+          .exercise = nullptr,
           .questions = etc_test::etcBank,
       },
   });

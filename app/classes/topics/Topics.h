@@ -17,9 +17,9 @@ struct CaptionPanelStyle {
   double dyOfHeight = 0;
 };
 
-// One topic: everything the screens and sections need to know of it. A topic whose
-// lesson, exercise or questions are not written yet leaves that entry empty and gets a
-// stand-in.
+// One topic: everything the screens and sections need to know of it. Every topic has its
+// lesson and its questions; a topic whose exercise is not written yet leaves that entry
+// empty and gets a stand-in.
 struct TopicRow {
   int number = 0;
   std::string name;               // in running text: "Pyruvate oxidation"

@@ -15,12 +15,8 @@ const QuestionWords& words(int number) { return questionWords().at(static_cast<s
 // Letter questions of this test write only their score lines.
 SlotQuestionSpec letterRow(int number, Letter right, std::vector<PictureSpec> pictures = {},
                            double boxHeight = 47) {
-  SlotQuestionSpec s;
-  s.name = moduleName(number);
-  s.question.text = words(number).question;
+  SlotQuestionSpec s = questions::letterRow(number, words(number), right, kSlotYsWide);
   s.question.boxHeight = boxHeight;
-  s.slots = letterSlots(words(number).answers, kSlotYsWide);
-  s.right = {right};
   s.logButtonEnded = false;
   if (!pictures.empty()) s.pictures = {{PictureLayer::BeneathGroups, std::move(pictures)}};
   return s;

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "classes/steps/questions/SlotQuestionSpec.h"
+
 namespace mirelune::etc_test {
 
-struct QuestionWords {
-  std::string question;              // with its number
-  std::vector<std::string> answers;  // A, B, ... (none for the touch questions)
-};
+using QuestionWords = questions::QuestionWords;
 
 // The nineteen questions of the ETC test, in test order. The counts follow the
 // glycerol-phosphate shuttle for glycolytic NADH: 10 H⁺ per matrix NADH, 6 per FADH₂ and

@@ -33,12 +33,8 @@ PictureGroup onePicture(PictureLayer layer, const std::string& file, double w, d
 
 SlotQuestionSpec letterRow(int number, Letter right, const std::vector<double>& ys = kSlotYs,
                            double boxHeight = 47) {
-  SlotQuestionSpec s;
-  s.name = moduleName(number);
-  s.question.text = words(number).question;
+  SlotQuestionSpec s = questions::letterRow(number, words(number), right, ys);
   s.question.boxHeight = boxHeight;
-  s.slots = letterSlots(words(number).answers, ys);
-  s.right = {right};
   return s;
 }
 

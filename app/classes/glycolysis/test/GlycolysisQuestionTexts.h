@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "classes/steps/questions/SlotQuestionSpec.h"
+
 namespace mirelune::glycolysis_test {
 
-struct QuestionWords {
-  std::string question;              // with its number
-  std::vector<std::string> answers;  // A, B, ... (none for picture answers)
-};
+using QuestionWords = questions::QuestionWords;
 
 // The fourteen questions of the glycolysis test, in test order.
 const std::array<QuestionWords, 14>& questionWords();

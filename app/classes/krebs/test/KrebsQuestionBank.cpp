@@ -14,13 +14,7 @@ enum Letter { A = 0, B = 1, C = 2, D = 3 };
 const QuestionWords& words(int number) { return questionWords().at(static_cast<std::size_t>(number - 1)); }
 
 SlotQuestionSpec letterRow(int number, Letter right, const std::vector<double>& ys = kSlotYs) {
-  const QuestionWords& w = words(number);
-  SlotQuestionSpec s;
-  s.name = moduleName(number);
-  s.question.text = w.question;
-  s.slots = letterSlots(w.answers, ys);
-  s.right = {right};
-  return s;
+  return questions::letterRow(number, words(number), right, ys);
 }
 
 PictureGroup above(std::vector<PictureSpec> pictures) { return {PictureLayer::AboveGroups, std::move(pictures)}; }

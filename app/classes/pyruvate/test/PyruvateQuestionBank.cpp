@@ -29,12 +29,8 @@ PictureGroup enzymePicture(At centre, OnEnzyme on) {
 
 SlotQuestionSpec letterRow(int number, Letter right, double boxHeight = 47) {
   const QuestionWords& w = questionWords().at(static_cast<std::size_t>(number - 1));
-  SlotQuestionSpec s;
-  s.name = moduleName(number);
-  s.question.text = w.question;
+  SlotQuestionSpec s = questions::letterRow(number, w, right, kSlotYs);
   s.question.boxHeight = boxHeight;
-  s.slots = letterSlots(w.answers, kSlotYs);
-  s.right = {right};
   return s;
 }
 

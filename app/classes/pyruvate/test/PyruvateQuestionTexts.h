@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "classes/steps/questions/SlotQuestionSpec.h"
+
 namespace mirelune::pyruvate_test {
 
-struct QuestionWords {
-  std::string question;              // with its number
-  std::vector<std::string> answers;  // A, B, ... (none for picture answers)
-};
+using QuestionWords = questions::QuestionWords;
 
 // The eleven questions of the pyruvate oxidation test, in test order.
 const std::array<QuestionWords, 11>& questionWords();

@@ -1,5 +1,7 @@
 #include "classes/steps/questions/SlotQuestionSpec.h"
 
+#include "classes/steps/questions/QuestionBank.h"
+
 namespace mirelune::questions {
 
 std::vector<SlotSpec> letterSlots(const std::vector<std::string>& answers, const std::vector<double>& ys) {
@@ -15,6 +17,15 @@ std::vector<SlotSpec> letterSlots(const std::vector<std::string>& answers, const
     slots.push_back(s);
   }
   return slots;
+}
+
+SlotQuestionSpec letterRow(int number, const QuestionWords& words, int right, const std::vector<double>& ys) {
+  SlotQuestionSpec s;
+  s.name = moduleName(number);
+  s.question.text = words.question;
+  s.slots = letterSlots(words.answers, ys);
+  s.right = {right};
+  return s;
 }
 
 std::vector<PictureSpec> composite(At centre, const std::vector<PicturePart>& parts) {

@@ -76,6 +76,17 @@ struct SlotQuestionSpec {
   std::vector<std::string> buildLines; // console lines written while the buttons are built
 };
 
+// The words of one question: its text, with its number, and its answers A, B, ... (none
+// where the answers are pictures or zones).
+struct QuestionWords {
+  std::string question;
+  std::vector<std::string> answers;
+};
+
+// The common part of a letter question's row: its module name, its text, its answers in
+// lettered slots at `ys` (answers past the end make empty slots) and its right slot.
+SlotQuestionSpec letterRow(int number, const QuestionWords& words, int right, const std::vector<double>& ys);
+
 // Slot y values in common use.
 inline const std::vector<double> kSlotYs = {-58, -23, 12, 47};
 inline const std::vector<double> kSlotYsWide = {-58, -19, 22, 62};
