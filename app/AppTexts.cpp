@@ -3,7 +3,6 @@
 #include "InteractSection.h"
 #include "LearnSection.h"
 #include "TestSection.h"
-#include "standins/StandInScreen.h"
 
 namespace mirelune {
 
@@ -12,7 +11,6 @@ std::vector<AppText> appTexts() {
   auto add = [&texts](const std::vector<AppText>& more) {
     texts.insert(texts.end(), more.begin(), more.end());
   };
-  add(standInTexts());
   add(learnTexts());
   add(interactTexts());
   add(testSectionTexts());

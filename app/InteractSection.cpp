@@ -2,7 +2,6 @@
 
 #include "classes/steps/StepLists.h"
 #include "classes/steps/interact/ExercisePlayer.h"
-#include "classes/steps/interact/ExerciseStandIn.h"
 #include "classes/steps/lesson/LessonDef.h"
 #include "classes/topics/Topics.h"
 #include "scenes.h"
@@ -10,13 +9,11 @@
 namespace mirelune {
 
 void registerInteractScreens(eng::ScreenManager& screens) {
-  screens.registerScreen(kInteractScreen, newScene05InteractScreen);
+  screens.registerScreen(kInteractScreen, [] { return newScene05InteractScreen(); });
 }
 
 std::unique_ptr<StepModule> newExercise(int topic) {
-  const TopicRow& row = topicRow(topic);
-  if (!row.exercise) return interact::newExerciseStandIn(topic);
-  return std::make_unique<interact::ExercisePlayer>(row.exercise());
+  return std::make_unique<interact::ExercisePlayer>(topicRow(topic).exercise());
 }
 
 std::vector<std::string> interactAssets() {
@@ -28,7 +25,6 @@ std::vector<std::string> interactAssets() {
       "img2/GUI/End.png",
   };
   for (const TopicRow& row : topicTable()) {
-    if (!row.exercise) continue;
     for (std::string& path : exerciseAssets(row.exercise())) assets.push_back(std::move(path));
   }
   return assets;
@@ -36,13 +32,8 @@ std::vector<std::string> interactAssets() {
 
 std::vector<AppText> interactTexts() {
   std::vector<AppText> texts;
-  for (const TopicRow& row : topicTable()) {
-    if (row.exercise) {
-      for (AppText& t : exerciseTexts(row.exercise())) texts.push_back(std::move(t));
-    } else {
-      texts.push_back({lesson::kCaptionFont, 12, interact::exerciseStandInInstruction(row.number)});
-    }
-  }
+  for (const TopicRow& row : topicTable())
+    for (AppText& t : exerciseTexts(row.exercise())) texts.push_back(std::move(t));
   return texts;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@ namespace mirelune {
 // Registers the exercise host, replacing a stand-in of the same name.
 void registerInteractScreens(eng::ScreenManager& screens);
 
-std::unique_ptr<eng::Screen> newScene05InteractScreen();
+// The exercise host; `makeModule` builds a topic's exercise (newExercise unless a test
+// hands the host a module of its own).
+using ExerciseMaker = std::function<std::unique_ptr<StepModule>(int topic)>;
+std::unique_ptr<eng::Screen> newScene05InteractScreen(ExerciseMaker makeModule = {});
 
 // The exercise class of a topic: 1 GlycolysisInteract, 2 KrebsInteract, 3 PyruvateInteract,
 // 4 ETCInteract; a stand-in where the exercise is still to come.

@@ -31,10 +31,13 @@ std::string number(double v) {
 
 class Scene05InteractScreen : public StepHost {
  public:
-  Scene05InteractScreen() : StepHost(kExerciseStyle) {}
+  explicit Scene05InteractScreen(ExerciseMaker makeModule)
+      : StepHost(kExerciseStyle), makeModule_(std::move(makeModule)) {}
 
  private:
-  std::unique_ptr<StepModule> newModule(int topic) override { return newExercise(topic); }
+  std::unique_ptr<StepModule> newModule(int topic) override {
+    return makeModule_ ? makeModule_(topic) : newExercise(topic);
+  }
 
   void listenOwn() override {
     addTouch(background(), [this](eng::TouchEvent& e) { return onBackground(e); });
@@ -65,13 +68,14 @@ class Scene05InteractScreen : public StepHost {
 
   const char* finishScreen() const override { return kMenuScreen; }
 
+  ExerciseMaker makeModule_;
   bool endSpent_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<eng::Screen> newScene05InteractScreen() {
-  return std::make_unique<Scene05InteractScreen>();
+std::unique_ptr<eng::Screen> newScene05InteractScreen(ExerciseMaker makeModule) {
+  return std::make_unique<Scene05InteractScreen>(std::move(makeModule));
 }
 
 }  // namespace mirelune

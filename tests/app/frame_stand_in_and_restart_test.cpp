@@ -1,7 +1,7 @@
 // The section stand-ins' menu bars and the restart screen that rebuilds the calling screen.
 #include "app_fixture.h"
 #include "classes/interface/MenuBar.h"
-#include "standins/StandInScreen.h"
+#include "frame_stand_in_screen.h"
 
 namespace apptest {
 namespace {

@@ -6,7 +6,11 @@
 #include "app_fixture.h"
 #include "InteractSection.h"
 #include "classes/interface/ObjectData.h"
+#include "classes/steps/interact/ExerciseBuilder.h"
+#include "classes/steps/interact/ExercisePlayer.h"
+#include "classes/steps/lesson/SceneTable.h"
 #include "classes/steps/lesson/StepEvents.h"
+#include "classes/topics/Topics.h"
 
 namespace apptest {
 namespace {
@@ -49,6 +53,34 @@ class ExerciseHost : public AppTest {
   bool release(const std::string& name) {
     const eng::Point p = at(name);
     return up(p.x, p.y);
+  }
+  // A host whose exercise is a short one of the test's own (an instruction that unlocks the
+  // next arrow, then the end step), for the cases that need the next arrow and the end
+  // button quickly.
+  void useShortExercise() {
+    engine->screens().registerScreen(kHost, [] {
+      return mirelune::newScene05InteractScreen([](int topic) -> std::unique_ptr<mirelune::StepModule> {
+        return std::make_unique<mirelune::interact::ExercisePlayer>(shortExercise(topic));
+      });
+    });
+  }
+  static mirelune::interact::ExerciseDef shortExercise(int topic) {
+    using namespace mirelune;
+    enum class Obj { PageNumber };
+    interact::ExerciseDef def;
+    def.config.topic = topic;
+    lesson::Scene<Obj> scene;
+    scene.pageNumber(Obj::PageNumber);
+    def.scene = scene.take();
+    // Step 1 waits for the next arrow, unlocked after the host's fade-in has ended.
+    interact::Steps<Obj> steps;
+    steps.info(1).arm(2);
+    steps.end(2).arm(1);
+    steps.finish(3).arm(1);
+    steps.back(1).atStart().send(step_events::HIDEENDBUTTON).arm(1);
+    def.steps = steps.take();
+    def.captions = {"An instruction.", "The end."};
+    return def;
   }
   // Frames come every 1/60 s, so a timer fires up to one frame after it is due.
   static constexpr double kFrame = 1000.0 / 60;
@@ -96,7 +128,8 @@ TEST_F(ExerciseHost, LaysOutEachTopicWithItsBackgroundAndPanel) {
 }
 
 TEST_F(ExerciseHost, LockedArrowsLetTouchesPassAndUnlockedOnesKeepThem) {
-  open(1);  // the stand-in: an instruction, then the end step
+  useShortExercise();
+  open(1);
   EXPECT_FALSE(press("nextArrow"));
   EXPECT_FALSE(release("nextArrow"));
   EXPECT_FALSE(press("prevArrow"));
@@ -123,7 +156,9 @@ TEST_F(ExerciseHost, LockedArrowsLetTouchesPassAndUnlockedOnesKeepThem) {
 }
 
 TEST_F(ExerciseHost, APressCancelledOrReleasedElsewhereLeavesTheArrowWaiting) {
-  open(1);
+  useShortExercise();
+  const int topic = 1;
+  open(topic);
   runTo(built + 1200 + kFrame);
   press("nextArrow");
   up(240, 160);
@@ -137,8 +172,11 @@ TEST_F(ExerciseHost, APressCancelledOrReleasedElsewhereLeavesTheArrowWaiting) {
 }
 
 TEST_F(ExerciseHost, TheEndButtonActsOnceAndTheFinishLeavesForTheSectionMenu) {
+  useShortExercise();
+  const int topic = 1;
+  const std::string category = mirelune::topicRow(topic).analyticsCategory;
   spyOn({"scene03MenuScreen"});
-  open(1);
+  open(topic);
   runTo(built + 1200 + kFrame);
   press("nextArrow");
   release("nextArrow");
@@ -150,9 +188,9 @@ TEST_F(ExerciseHost, TheEndButtonActsOnceAndTheFinishLeavesForTheSectionMenu) {
   EXPECT_EQ(image("endButton")->alpha(), 1);
   press("endButton");
   release("endButton");
-  const auto done = eng::AnalyticsEvent{"Glycolysis", "Interaction_Done"};
+  const auto done = eng::AnalyticsEvent{category, "Interaction_Done"};
   EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), done), 1);
-  EXPECT_TRUE(logged("Analytics: Glycolysis --> Interaction --> Done --> nil"));
+  EXPECT_TRUE(logged("Analytics: " + category + " --> Interaction --> Done --> nil"));
 
   // Only the exercise fades; everything else stays.
   const double t0 = now();
@@ -171,7 +209,7 @@ TEST_F(ExerciseHost, TheEndButtonActsOnceAndTheFinishLeavesForTheSectionMenu) {
   advance(400);
   EXPECT_EQ(current(), "scene03MenuScreen");
   ASSERT_TRUE(lastVisit("scene03MenuScreen"));
-  EXPECT_EQ(lastVisit("scene03MenuScreen")->createParams.number("dataKindOfTopic"), 1);
+  EXPECT_EQ(lastVisit("scene03MenuScreen")->createParams.number("dataKindOfTopic"), topic);
   int menuVisits = 0;
   for (const auto& v : *visits) menuVisits += v.name == "scene03MenuScreen";
   EXPECT_EQ(menuVisits, 1);

@@ -177,6 +177,14 @@ class ExerciseWalk : public interacttest::InteractEngineTest {
   // Does what the current step asks; false (with a failure) when the step does not move on.
   bool solve() {
     const int k = player->getStep();
+    // A learner touches what shows: an object that only begins to fade in as its step
+    // answers takes no touch in that very frame, so the touch comes a millisecond later.
+    for (const auto& o : interactionObjects()) {
+      if (o && o->alpha() == 0) {
+        advance(1, 1);
+        break;
+      }
+    }
     if (!attempt()) return false;
     if (player->getStep() <= k) {
       ADD_FAILURE() << "step " << k << " was not completed";

@@ -31,16 +31,15 @@ TEST(TopicTable, RowsAreNumberedInOrderAndNameTheirOwnScreens) {
   EXPECT_EQ(topicRow(9).number, 4);
 }
 
-// Every topic has its lesson and its questions, and every table builds without a refusal.
+// Every topic has its lesson, exercise and questions, and every table builds without a refusal.
 TEST(TopicTable, EveryTopicsTablesPassTheTimeCheck) {
   for (const TopicRow& row : topicTable()) {
     ASSERT_TRUE(row.lesson) << row.name;
+    ASSERT_TRUE(row.exercise) << row.name;
     ASSERT_TRUE(row.questions) << row.name;
     EXPECT_FALSE(row.questions().empty()) << row.name;
     EXPECT_NO_THROW(row.lesson()) << row.name;
-    if (row.exercise) {
-      EXPECT_NO_THROW(row.exercise()) << row.name;
-    }
+    EXPECT_NO_THROW(row.exercise()) << row.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "classes/etc/interact/ETCInteract.h"
 #include "classes/etc/learning/ETCLearn.h"
 #include "classes/etc/test/ETCQuestionBank.h"
+#include "classes/glycolysis/interact/GlycolysisInteract.h"
 #include "classes/glycolysis/learning/GlycolysisLearn.h"
 #include "classes/glycolysis/test/GlycolysisQuestionBank.h"
 #include "classes/krebs/interact/KrebsInteract.h"
@@ -52,7 +53,7 @@ const std::vector<TopicRow>& topicTable() {
           .testTitle = "Mirelune: Glycolysis Test",
           .panel = {},
           .lesson = glycolysis::glycolysisLearnDef,
-          .exercise = nullptr,
+          .exercise = glycolysis::exercise::glycolysisInteractDef,
           .questions = glycolysis_test::glycolysisBank,
       },
       {

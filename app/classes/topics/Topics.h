@@ -17,9 +17,8 @@ struct CaptionPanelStyle {
   double dyOfHeight = 0;
 };
 
-// One topic: everything the screens and sections need to know of it. Every topic has its
-// lesson and its questions; a topic whose exercise is not written yet leaves that entry
-// empty and gets a stand-in.
+// One topic: everything the screens and sections need to know of it, its lesson, exercise
+// and questions included.
 struct TopicRow {
   int number = 0;
   std::string name;               // in running text: "Pyruvate oxidation"

@@ -1,4 +1,4 @@
-#include "standins/StandInScreen.h"
+#include "frame_stand_in_screen.h"
 
 #include <cstdio>
 

@@ -8,9 +8,8 @@
 
 namespace mirelune {
 
-// Placeholder screens for the sections still to be built. Each shows its name and the
-// record it was opened with, and carries a working menu bar. Replace one by registering
-// the real screen under its name in ScreenRegistry.cpp.
+// Screens that show only their name and the record they were opened with, and carry a
+// working menu bar: what the restart screen hands back to is seen plainly in the tests.
 struct StandInSpec {
   std::string name;
   bool restartWithTopic;  // restart passes {dataKindOfTopic}; else an empty record
