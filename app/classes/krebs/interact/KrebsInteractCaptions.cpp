@@ -145,7 +145,7 @@ const std::vector<std::string>& krebsInteractCaptions() {
       "the arrow to see what the two turns make.",
       // 48: the product table.
       "\n\nTwo turns make 6 NADH, 2 FADH\u2082, 2 GTP (counted as ATP) and 4 CO\u2082 per "
-      "glucose; press the arrow to finish.",
+      "glucose; press the arrow, then End.",
       // 49: the end button.
       "",
   };
