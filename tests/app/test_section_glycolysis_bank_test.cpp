@@ -23,7 +23,7 @@ class GlycolysisBankTest : public QuestionFixture {
  protected:
   static const SlotQuestionSpec& row(int number) {
     static const QuestionBank bank = glycolysis_test::glycolysisBank();
-    return std::get<SlotRow>(bank.at(static_cast<std::size_t>(number - 1))).spec;
+    return std::get<SlotRow>(bank.at(static_cast<std::size_t>(number - 1))).desc;
   }
   static int bankSize() { return static_cast<int>(glycolysis_test::glycolysisBank().size()); }
 

@@ -210,7 +210,7 @@ QuestionBank krebsBank() {
   for (int n = 1; n <= static_cast<int>(questionWords().size()); ++n) {
     SlotRow row;
     row.kind = isPictureQuestion(n) ? SlotKind::PictureAnswer : SlotKind::Letter;
-    row.spec = questionSpec(n);
+    row.desc = questionSpec(n);
     bank.emplace_back(std::move(row));
   }
   return bank;

@@ -13,11 +13,11 @@ namespace {
 
 QuestionPtr buildSlotQuestion(const SlotRow& row) {
   switch (row.kind) {
-    case SlotKind::PictureAnswer: return PictureAnswerQuestion::create(row.spec);
-    case SlotKind::TwoRight: return TwoRightQuestion::create(row.spec);
+    case SlotKind::PictureAnswer: return PictureAnswerQuestion::create(row.desc);
+    case SlotKind::TwoRight: return TwoRightQuestion::create(row.desc);
     case SlotKind::Letter: break;
   }
-  return LetterQuestion::create(row.spec);
+  return LetterQuestion::create(row.desc);
 }
 
 template <class... F>
@@ -80,7 +80,7 @@ std::vector<std::string> bankAssets(const QuestionBank& bank) {
   std::vector<std::string> out;
   for (const QuestionRow& row : bank) {
     std::visit(Overload{
-                   [&](const SlotRow& r) { addSlotAssets(r.spec, out); },
+                   [&](const SlotRow& r) { addSlotAssets(r.desc, out); },
                    [&](const HotspotSpec&) {
                      for (const auto& a : HotspotQuestion::assets()) out.push_back(a);
                    },
@@ -97,7 +97,7 @@ std::vector<AppText> bankTexts(const QuestionBank& bank) {
   std::vector<AppText> out;
   for (const QuestionRow& row : bank) {
     std::visit(Overload{
-                   [&](const SlotRow& r) { addSlotTexts(r.spec, out); },
+                   [&](const SlotRow& r) { addSlotTexts(r.desc, out); },
                    [&](const HotspotSpec& r) {
                      out.push_back({kSystemBold, 15, r.question});
                      if (r.form == HotspotForm::TwoZones)

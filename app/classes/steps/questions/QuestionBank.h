@@ -16,7 +16,7 @@ enum class SlotKind { Letter, PictureAnswer, TwoRight };
 
 struct SlotRow {
   SlotKind kind = SlotKind::Letter;
-  SlotQuestionSpec spec;
+  SlotQuestionSpec desc;
 };
 
 // One row of a topic's question bank: the data its question kind is built from.
