@@ -110,8 +110,8 @@ const std::vector<std::string>& etcLearnCaptions() {
       "The enzyme oxidises succinate: it takes two hydrogen atoms, with their electrons, "
       "from the two middle carbons and passes them to FAD.",
       // 36: the hydrogens move onto FAD, which becomes FADH2.
-      "The two hydrogens move onto FAD, which is reduced to FADH\u2082. Losing them leaves "
-      "a double bond: succinate has become fumarate.",
+      "The two hydrogens move onto FAD, which is reduced to FADH\u2082. Having lost them, "
+      "succinate has become fumarate.",
       // 37: fumarate leaves.
       "Fumarate leaves the enzyme and goes on around the Krebs cycle, where fumarase turns "
       "it into malate.",
