@@ -8,6 +8,7 @@
 
 #include "engine_sdl/fitted_textures.h"
 #include "engine_sdl/fonts.h"
+#include "engine_sdl/frame_cache.h"
 #include "engine_sdl/image_files.h"
 #include "engine_sdl/image_textures.h"
 #include "engine_sdl/input.h"
@@ -68,6 +69,8 @@ struct Backend::Impl {
   std::unique_ptr<ImageTextures> textures;
   std::unique_ptr<TextTextures> texts;
   std::unique_ptr<Painter> painter;
+  std::unique_ptr<FrameCache> frame;  // the last frame shown, for still screens
+  DrawList list;                      // the frame being recorded
   std::unique_ptr<SdlObjectCapture> capture;
   std::unique_ptr<MixerAudio> mixer;
   std::unique_ptr<SilentAudio> silent;
@@ -88,6 +91,7 @@ struct Backend::Impl {
   void installServices();
   void updateViewport();
   void paintStage();
+  void recordStage(DrawList& out);
   void queueAhead(const DisplayObject& obj);
   void loadAhead(double budgetMs);
   void releaseUnused();
@@ -126,6 +130,7 @@ bool Backend::Impl::start() {
   textures = std::make_unique<ImageTextures>(renderer, *files, log(), fitted.get());
   texts = std::make_unique<TextTextures>(renderer, *fonts, fitted.get());
   painter = std::make_unique<Painter>(renderer, *textures, *texts, fitted.get());
+  frame = std::make_unique<FrameCache>(renderer);
   capture = std::make_unique<SdlObjectCapture>(renderer, *painter, log());
   input = std::make_unique<InputMapper>(engine);
   openAudio();
@@ -264,12 +269,18 @@ void Backend::Impl::updateViewport() {
   engine.setViewport(computeViewport(ww, wh, pixelScale));
 }
 
-void Backend::Impl::paintStage() {
+void Backend::Impl::recordStage(DrawList& out) {
   const Viewport& vp = engine.viewport();
   Affine view = Affine::scale(pixelScale, pixelScale) * Affine::translate(vp.offsetX, vp.offsetY) *
                 Affine::scale(vp.scale, vp.scale);
   PaintContext ctx{vp.contentScale, vp.contentScale};
-  painter->paint(engine.stage(), view, 1, ctx);
+  painter->record(out, engine.stage(), view, 1, ctx);
+}
+
+void Backend::Impl::paintStage() {
+  DrawList out;
+  recordStage(out);
+  out.replay(renderer, fitted.get());
 }
 
 void Backend::Impl::shutdown() {
@@ -282,6 +293,7 @@ void Backend::Impl::shutdown() {
     s.audio = saved.audio;
   }
   capture.reset();
+  frame.reset();
   painter.reset();
   texts.reset();
   textures.reset();
@@ -316,6 +328,8 @@ bool Backend::accelerated() const { return impl_->accelerated; }
 bool Backend::vsync() const { return impl_->vsync; }
 std::string Backend::rendererName() const { return impl_->rendererName; }
 
+std::uint64_t Backend::framesDrawn() const { return impl_->frame ? impl_->frame->drawn() : 0; }
+
 std::size_t Backend::loadedPictures() const { return impl_->textures ? impl_->textures->size() : 0; }
 
 int Backend::soundsPlayed() const {
@@ -328,6 +342,7 @@ bool Backend::pumpEvents() {
   if (!d.ok) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) d.frame->invalidate();
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
       d.updateViewport();
@@ -344,13 +359,16 @@ void Backend::draw() {
   Impl& d = *impl_;
   if (!d.ok) return;
   SDL_SetRenderTarget(d.renderer, nullptr);
-  SDL_Color bg = toSdlColor(d.engine.background(), 1);
-  SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(d.renderer);
-  d.fitted->nextFrame();
   d.releaseUnused();
   d.loadAhead(6);
-  d.paintStage();
+  d.list.clear();
+  d.recordStage(d.list);
+  FrameCache::Key key;
+  SDL_GetRendererOutputSize(d.renderer, &key.w, &key.h);
+  key.clear = toSdlColor(d.engine.background(), 1);
+  key.clear.a = 255;
+  key.texturesFreed = d.textures->released() + d.texts->released();
+  d.frame->show(d.list, key, d.fitted.get());
   SDL_RenderPresent(d.renderer);
   d.texts->purge();
 }

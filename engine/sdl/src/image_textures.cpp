@@ -29,6 +29,7 @@ void ImageTextures::keepOnly(const std::vector<std::string>& paths, double conte
     if (it->second.texture) {
       if (fitted_) fitted_->forget(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
+      ++released_;
     }
     it = byFile_.erase(it);
   }

@@ -35,12 +35,27 @@ Color lighter(const Color& c) {
 
 void Painter::paint(const DisplayObject& obj, const Affine& parentToPixels, double parentAlpha,
                     const PaintContext& ctx) {
+  DrawList list;
+  record(list, obj, parentToPixels, parentAlpha, ctx);
+  list.replay(r_, fitted_);
+}
+
+void Painter::record(DrawList& out, const DisplayObject& obj, const Affine& parentToPixels, double parentAlpha,
+                     const PaintContext& ctx) {
+  DrawList* outer = out_;
+  out_ = &out;
+  walk(obj, parentToPixels, parentAlpha, ctx);
+  out_ = outer;
+}
+
+void Painter::walk(const DisplayObject& obj, const Affine& parentToPixels, double parentAlpha,
+                   const PaintContext& ctx) {
   if (!obj.isVisible() || obj.isRemoved()) return;
   double alpha = parentAlpha * obj.alpha();
   if (alpha <= 0) return;
   Affine m = parentToPixels * obj.localTransform();
   if (obj.kind() == Kind::Group) {
-    for (const auto& child : static_cast<const Group&>(obj).children()) paint(*child, m, alpha, ctx);
+    for (const auto& child : static_cast<const Group&>(obj).children()) walk(*child, m, alpha, ctx);
     return;
   }
   paintLeaf(obj, m, alpha, ctx);
@@ -104,11 +119,10 @@ void Painter::quad(SDL_Texture* tex, const SDL_FPoint corners[4], const SDL_FPoi
   const ClippedQuad q = clipQuad(corners, uv, tw, th, outputBox(r_));
   if (q.count == 0) return;
   if (q.count == 4 && (!q.cut || isUprightQuad(q.corners, q.uv))) {
-    if (fitted_ && fitted_->draw(tex, q.corners, q.uv, color)) return;
-    drawTexturedQuad(r_, tex, q.corners, q.uv, color);
+    out_->texturedQuad(tex, q.corners, q.uv, color);
     return;
   }
-  drawTexturedPolygon(r_, tex, q.corners, q.uv, q.count, color);
+  out_->texturedPolygon(tex, q.corners, q.uv, q.count, color);
 }
 
 void Painter::paintText(const Text& t, const Affine& m, double alpha, const PaintContext& ctx) {
@@ -144,10 +158,10 @@ void Painter::paintText(const Text& t, const Affine& m, double alpha, const Pain
 
 void Painter::paintRect(const DisplayObject& o, const Affine& m, double alpha) {
   const Rect b = o.localBounds();
-  fillConvex(r_, rectOutline(m, b), toSdlColor(o.fill, alpha));
+  fillConvex(*out_, rectOutline(m, b), toSdlColor(o.fill, alpha));
   if (o.strokeWidth > 0) {
     double h = o.strokeWidth / 2;
-    fillBand(r_, rectOutline(m, inset(b, -h)), rectOutline(m, inset(b, h)), toSdlColor(o.stroke, alpha));
+    fillBand(*out_, rectOutline(m, inset(b, -h)), rectOutline(m, inset(b, h)), toSdlColor(o.stroke, alpha));
   }
 }
 
@@ -155,7 +169,7 @@ void Painter::paintCircle(const Circle& c, const Affine& m, double alpha) {
   const Rect b = c.localBounds();
   const Point centre{b.x + b.w / 2, b.y + b.h / 2};
   const double r = c.radius();
-  fillConvex(r_, ellipsePoints(m, centre, r, r), toSdlColor(c.fill, alpha));
+  fillConvex(*out_, ellipsePoints(m, centre, r, r), toSdlColor(c.fill, alpha));
   if (c.strokeWidth > 0) {
     double h = c.strokeWidth / 2;
     auto outer = ellipsePoints(m, centre, r + h, r + h);
@@ -167,7 +181,7 @@ void Painter::paintCircle(const Circle& c, const Affine& m, double alpha) {
       double t = 2 * M_PI * static_cast<double>(i) / static_cast<double>(outer.size());
       inner.push_back(toFPoint(m.apply({centre.x + ri * std::cos(t), centre.y + ri * std::sin(t)})));
     }
-    fillBand(r_, outer, inner, toSdlColor(c.stroke, alpha));
+    fillBand(*out_, outer, inner, toSdlColor(c.stroke, alpha));
   }
 }
 
@@ -177,7 +191,7 @@ void Painter::paintLine(const Line& l, const Affine& m, double alpha) {
   for (const Point& p : l.points()) pts.push_back(toFPoint(m.apply(p)));
   // A line with no width set is a hairline of one point.
   double width = (l.strokeWidth > 0 ? l.strokeWidth : 1) * mappedScale(m);
-  strokePolyline(r_, pts, static_cast<float>(width), toSdlColor(l.stroke, alpha));
+  strokePolyline(*out_, pts, static_cast<float>(width), toSdlColor(l.stroke, alpha));
 }
 
 }  // namespace eng::sdl

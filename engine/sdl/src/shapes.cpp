@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine_sdl/draw_list.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -63,7 +65,7 @@ void drawTexturedPolygon(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint* co
   SDL_RenderGeometry(r, tex, v, n, idx, k);
 }
 
-void fillConvex(SDL_Renderer* r, const std::vector<SDL_FPoint>& pts, SDL_Color color) {
+void fillConvex(DrawList& out, const std::vector<SDL_FPoint>& pts, SDL_Color color) {
   if (pts.size() < 3 || color.a == 0) return;
   std::vector<SDL_Vertex> v;
   v.reserve(pts.size());
@@ -71,10 +73,10 @@ void fillConvex(SDL_Renderer* r, const std::vector<SDL_FPoint>& pts, SDL_Color c
   std::vector<int> idx;
   idx.reserve((pts.size() - 2) * 3);
   for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  out.mesh(v, idx);
 }
 
-void fillBand(SDL_Renderer* r, const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
+void fillBand(DrawList& out, const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
               SDL_Color color) {
   const int n = static_cast<int>(std::min(outer.size(), inner.size()));
   if (n < 2 || color.a == 0) return;
@@ -91,10 +93,10 @@ void fillBand(SDL_Renderer* r, const std::vector<SDL_FPoint>& outer, const std::
     int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * j, i1 = 2 * j + 1;
     idx.insert(idx.end(), {o0, o1, i1, o0, i1, i0});
   }
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  out.mesh(v, idx);
 }
 
-void strokePolyline(SDL_Renderer* r, const std::vector<SDL_FPoint>& pts, float width, SDL_Color color) {
+void strokePolyline(DrawList& out, const std::vector<SDL_FPoint>& pts, float width, SDL_Color color) {
   if (pts.size() < 2 || width <= 0 || color.a == 0) return;
   const float h = width / 2;
   std::vector<SDL_Vertex> v;
@@ -125,7 +127,7 @@ void strokePolyline(SDL_Renderer* r, const std::vector<SDL_FPoint>& pts, float w
     }
   }
   if (idx.empty()) return;
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  out.mesh(v, idx);
 }
 
 std::vector<SDL_FPoint> ellipsePoints(const Affine& m, Point centre, double rx, double ry) {

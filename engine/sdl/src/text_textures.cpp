@@ -16,6 +16,7 @@ void TextTextures::release(Entry& e) {
     if (!line.texture) continue;
     if (fitted_) fitted_->forget(line.texture);
     SDL_DestroyTexture(line.texture);
+    ++released_;
   }
   e.rendered.lines.clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ class Backend {
   bool vsync() const;
   // The SDL render driver in use ("software", "opengl", ...).
   std::string rendererName() const;
+  // Frames drawn anew so far; a frame that would draw what the last one drew is shown from it.
+  std::uint64_t framesDrawn() const;
   // Picture files loaded now (one per file, however many screens show it).
   std::size_t loadedPictures() const;
   // Sound effects played so far (the driver reports them as clicks).

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@ class ImageTextures {
   std::size_t size() const { return byFile_.size(); }
   // Frees every texture except those the given image paths open at this content scale.
   void keepOnly(const std::vector<std::string>& paths, double contentScale);
+  // Textures freed so far: a drawn frame that names textures is only reused while none went.
+  std::uint64_t released() const { return released_; }
 
  private:
   SDL_Renderer* renderer_;
@@ -40,6 +43,7 @@ class ImageTextures {
   FittedTextures* fitted_;
   std::map<std::string, ImageTexture> byFile_;
   ImageTexture none_;
+  std::uint64_t released_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/display.h"
+#include "engine_sdl/draw_list.h"
 #include "engine_sdl/fitted_textures.h"
 #include "engine_sdl/image_textures.h"
 #include "engine_sdl/text_textures.h"
@@ -23,10 +24,14 @@ class Painter {
       : r_(renderer), images_(images), texts_(texts), fitted_(fitted) {}
 
   // parentToPixels maps the object's parent coordinates to target pixels; parentAlpha is the
-  // product of the ancestors' alphas.
+  // product of the ancestors' alphas. Draws at once on the current target.
   void paint(const DisplayObject& obj, const Affine& parentToPixels, double parentAlpha, const PaintContext& ctx);
+  // The same drawing, appended to `out` (pictures and texts are loaded now) to be replayed.
+  void record(DrawList& out, const DisplayObject& obj, const Affine& parentToPixels, double parentAlpha,
+              const PaintContext& ctx);
 
  private:
+  void walk(const DisplayObject& obj, const Affine& parentToPixels, double parentAlpha, const PaintContext& ctx);
   void paintLeaf(const DisplayObject& o, const Affine& m, double alpha, const PaintContext& ctx);
   // A picture filling the rect `box` (local coordinates); src in plain-file pixels, or
   // empty for the whole file.
@@ -42,6 +47,7 @@ class Painter {
   ImageTextures& images_;
   TextTextures& texts_;
   FittedTextures* fitted_;
+  DrawList* out_ = nullptr;  // the list being recorded
 };
 
 }  // namespace eng::sdl

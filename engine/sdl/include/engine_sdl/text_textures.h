@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,8 @@ class TextTextures {
   // Frees the textures of texts that were removed or destroyed.
   void purge();
   std::size_t size() const { return entries_.size(); }
+  // Line textures freed so far (rebuilt or purged).
+  std::uint64_t released() const { return released_; }
 
  private:
   struct Entry {
@@ -51,6 +54,7 @@ class TextTextures {
   Fonts& fonts_;
   FittedTextures* fitted_;
   std::unordered_map<const DisplayObject*, Entry> entries_;
+  std::uint64_t released_ = 0;
 };
 
 }  // namespace eng::sdl
