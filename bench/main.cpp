@@ -56,6 +56,7 @@ eng::sdl::BackendOptions options(const Setup& s, std::string assetsDir) {
   o.headless = !s.gl;  // headless always draws in software
   o.software = !s.gl;
   o.vsync = false;     // measure the drawing, not the display's refresh
+  o.decodeThreads = eng::sdl::defaultDecodeThreads();  // as the windowed app, headless or not
   o.assetsDir = std::move(assetsDir);
   return o;
 }

@@ -1,7 +1,9 @@
 #include "engine_sdl/backend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,6 +50,8 @@ std::string defaultAssetsDir() {
 }
 
 }  // namespace
+
+int defaultDecodeThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4); }
 
 struct Backend::Impl {
   Engine& engine;
@@ -127,7 +131,9 @@ bool Backend::Impl::start() {
   fonts = std::make_unique<Fonts>(opts.assetsDir + "fonts/", log());
   metrics = std::make_unique<TtfTextMetrics>(*fonts);
   fitted = std::make_unique<FittedTextures>(renderer);
-  textures = std::make_unique<ImageTextures>(renderer, *files, log(), fitted.get());
+  int threads = opts.decodeThreads;
+  if (threads < 0) threads = opts.headless ? 0 : defaultDecodeThreads();
+  textures = std::make_unique<ImageTextures>(renderer, *files, log(), fitted.get(), threads);
   texts = std::make_unique<TextTextures>(renderer, *fonts, fitted.get());
   painter = std::make_unique<Painter>(renderer, *textures, *texts, fitted.get());
   frame = std::make_unique<FrameCache>(renderer);
@@ -145,12 +151,39 @@ void Backend::Impl::queueAhead(const DisplayObject& obj) {
     for (const auto& child : static_cast<const Group&>(obj).children()) queueAhead(*child);
     return;
   }
-  ahead.push_back(obj.weak_from_this());
+  // Pictures start decoding on the decoder's threads at once; texts (and pictures when there
+  // are no decode threads) are made a few each frame.
+  const double cs = engine.viewport().contentScale;
+  bool decoding = false;
+  switch (obj.kind()) {
+    case Kind::Image:
+      decoding = textures->prefetch(static_cast<const Image&>(obj).path(), cs);
+      break;
+    case Kind::Button: {
+      const ButtonOptions& b = static_cast<const PushButton&>(obj).options();
+      decoding = textures->prefetch(b.normal, cs);
+      if (decoding && !b.pressed.empty()) textures->prefetch(b.pressed, cs);
+      break;
+    }
+    case Kind::TwoFrame:
+      decoding = textures->prefetch(static_cast<const TwoFrameImage&>(obj).path(1), cs) &&
+                 textures->prefetch(static_cast<const TwoFrameImage&>(obj).path(2), cs);
+      break;
+    case Kind::Sprite:
+      decoding = textures->prefetch(static_cast<const SpriteFrame&>(obj).sheet().path, cs);
+      break;
+    case Kind::Text:
+      break;
+    default:
+      return;  // nothing to load
+  }
+  if (!decoding) ahead.push_back(obj.weak_from_this());
 }
 
 void Backend::Impl::loadAhead(double budgetMs) {
-  if (ahead.empty()) return;
   const Uint64 start = SDL_GetPerformanceCounter();
+  textures->uploadReady(budgetMs);
+  if (ahead.empty()) return;
   const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   const double cs = engine.viewport().contentScale;
   while (!ahead.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * ticksPerMs) {

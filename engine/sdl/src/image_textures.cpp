@@ -4,8 +4,9 @@
 
 namespace eng::sdl {
 
-ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted)
-    : renderer_(renderer), files_(files), log_(std::move(log)), fitted_(fitted) {}
+ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted,
+                             int decodeThreads)
+    : renderer_(renderer), files_(files), log_(std::move(log)), fitted_(fitted), decoder_(decodeThreads) {}
 
 ImageTextures::~ImageTextures() {
   for (auto& [file, t] : byFile_) {
@@ -33,6 +34,37 @@ void ImageTextures::keepOnly(const std::vector<std::string>& paths, double conte
     }
     it = byFile_.erase(it);
   }
+  for (auto it = wanted_.begin(); it != wanted_.end();) it = keep.count(it->first) ? std::next(it) : wanted_.erase(it);
+  decoder_.keepOnly(keep);
+}
+
+bool ImageTextures::prefetch(const std::string& path, double contentScale) {
+  if (!decoder_.threaded()) return false;
+  ResolvedImage r = files_.resolve(path, contentScale);
+  if (!r.found() || byFile_.count(r.file) || wanted_.count(r.file)) return true;
+  wanted_.emplace(r.file, Wanted{path, contentScale});
+  decoder_.request(r.file);
+  return true;
+}
+
+void ImageTextures::uploadReady(double budgetMs) {
+  if (wanted_.empty()) return;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs; };
+  int made = 0;
+  for (const std::string& file : decoder_.ready()) {
+    if (made > 0 && spent() >= budgetMs) break;
+    auto w = wanted_.find(file);
+    if (w == wanted_.end()) {
+      SDL_FreeSurface(decoder_.take(file));  // no longer wanted
+      continue;
+    }
+    const Wanted want = w->second;
+    wanted_.erase(w);
+    get(want.path, want.contentScale);
+    ++made;
+  }
 }
 
 const ImageTexture& ImageTextures::get(const std::string& path, double contentScale) {
@@ -41,10 +73,21 @@ const ImageTexture& ImageTextures::get(const std::string& path, double contentSc
   auto it = byFile_.find(r.file);
   if (it != byFile_.end()) return it->second;
 
+  wanted_.erase(r.file);
+  return byFile_.emplace(r.file, load(path, contentScale, r)).first->second;
+}
+
+ImageTexture ImageTextures::load(const std::string& path, double contentScale, const ResolvedImage& first) {
   // A file that does not decode is named, and the next variant that does is used.
   ImageTexture t;
   for (const ResolvedImage& c : files_.candidates(path, contentScale)) {
-    t.texture = IMG_LoadTexture(renderer_, c.file.c_str());
+    std::string error;
+    SDL_Surface* s = c.file == first.file ? decoder_.take(c.file, &error) : IMG_Load(c.file.c_str());
+    if (s) {
+      t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+    }
+    if (!t.texture && error.empty()) error = SDL_GetError();
     if (t.texture) {
       t.factor = c.factor;
       SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
@@ -52,9 +95,9 @@ const ImageTexture& ImageTextures::get(const std::string& path, double contentSc
       SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
       break;
     }
-    if (log_) log_("Image could not be opened: " + c.file + " (" + SDL_GetError() + ")");
+    if (log_) log_("Image could not be opened: " + c.file + " (" + error + ")");
   }
-  return byFile_.emplace(r.file, t).first->second;
+  return t;
 }
 
 }  // namespace eng::sdl

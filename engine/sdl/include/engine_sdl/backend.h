@@ -21,7 +21,14 @@ struct BackendOptions {
   bool software = false;  // force the software renderer
   bool vsync = true;      // ask the accelerated renderer to wait for the display's refresh
   std::string assetsDir;  // ends with '/'; default SDL_GetBasePath() + "assets/"
+  // Threads that decode a new screen's pictures during its fade; -1: a few, or none when
+  // headless (every picture is then decoded on the frame that loads it: the same frames
+  // on every run).
+  int decodeThreads = -1;
 };
+
+// The decode threads a windowed app gets: a few, leaving cores to the rest of the system.
+int defaultDecodeThreads();
 
 // Owns SDL, the window, the renderer, texture and font caches and the audio device, and
 // installs into the engine's services: text metrics, image info, audio (silent when no

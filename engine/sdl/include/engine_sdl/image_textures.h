@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine_sdl/fitted_textures.h"
+#include "engine_sdl/image_decoder.h"
 #include "engine_sdl/image_files.h"
 
 namespace eng::sdl {
@@ -21,8 +22,10 @@ struct ImageTexture {
 // One texture per file and variant, shared by every object that shows it.
 class ImageTextures {
  public:
-  // fitted, when given, drops its copies of a texture before it is freed.
-  ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted = nullptr);
+  // fitted, when given, drops its copies of a texture before it is freed; decodeThreads > 0
+  // decodes requested pictures ahead on that many threads.
+  ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted = nullptr,
+                int decodeThreads = 0);
   ~ImageTextures();
   ImageTextures(const ImageTextures&) = delete;
   ImageTextures& operator=(const ImageTextures&) = delete;
@@ -30,6 +33,12 @@ class ImageTextures {
   // The texture for an image path at a content scale; texture is null when the path cannot
   // be drawn.
   const ImageTexture& get(const std::string& path, double contentScale);
+  // Starts decoding the picture off this thread (false when there are no decode threads:
+  // get() it instead).
+  bool prefetch(const std::string& path, double contentScale);
+  // Makes textures of prefetched pictures decoded so far, for at most about budgetMs (at
+  // least one when any is ready).
+  void uploadReady(double budgetMs);
   std::size_t size() const { return byFile_.size(); }
   // Frees every texture except those the given image paths open at this content scale.
   void keepOnly(const std::vector<std::string>& paths, double contentScale);
@@ -37,12 +46,20 @@ class ImageTextures {
   std::uint64_t released() const { return released_; }
 
  private:
+  struct Wanted {
+    std::string path;
+    double contentScale = 1;
+  };
+  ImageTexture load(const std::string& path, double contentScale, const ResolvedImage& first);
+
   SDL_Renderer* renderer_;
   const ImageFiles& files_;
   LogFn log_;
   FittedTextures* fitted_;
   std::map<std::string, ImageTexture> byFile_;
   ImageTexture none_;
+  ImageDecoder decoder_;
+  std::map<std::string, Wanted> wanted_;  // prefetched files by full path
   std::uint64_t released_ = 0;
 };
 

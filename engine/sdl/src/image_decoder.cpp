@@ -1,0 +1,98 @@
+#include "engine_sdl/image_decoder.h"
+
+#include <SDL_image.h>
+
+namespace eng::sdl {
+
+ImageDecoder::ImageDecoder(int threads) {
+  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+ImageDecoder::~ImageDecoder() {
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : workers_) t.join();
+  for (auto& [file, job] : jobs_)
+    if (job.surface) SDL_FreeSurface(job.surface);
+}
+
+void ImageDecoder::request(const std::string& file) {
+  if (!threaded()) return;
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    if (!jobs_.emplace(file, Job{}).second) return;
+    queue_.push_back(file);
+  }
+  wake_.notify_one();
+}
+
+void ImageDecoder::work() {
+  std::unique_lock<std::mutex> lock(m_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    if (stop_) return;
+    const std::string file = queue_.front();
+    queue_.pop_front();
+    auto it = jobs_.find(file);
+    // Dropped while queued, or queued twice (taken, then asked for again).
+    if (it == jobs_.end() || it->second.running || it->second.done) continue;
+    it->second.running = true;
+    lock.unlock();
+    SDL_Surface* s = IMG_Load(file.c_str());
+    const std::string error = s ? "" : SDL_GetError();
+    lock.lock();
+    it = jobs_.find(file);  // a running job is never erased
+    it->second.surface = s;
+    it->second.error = error;
+    it->second.running = false;
+    it->second.done = true;
+    done_.notify_all();
+  }
+}
+
+SDL_Surface* ImageDecoder::take(const std::string& file, std::string* error) {
+  std::unique_lock<std::mutex> lock(m_);
+  auto it = jobs_.find(file);
+  if (it != jobs_.end() && (it->second.running || it->second.done)) {
+    done_.wait(lock, [&] { return it->second.done; });
+    SDL_Surface* s = it->second.surface;
+    if (error) *error = it->second.error;
+    jobs_.erase(it);
+    return s;
+  }
+  if (it != jobs_.end()) jobs_.erase(it);  // still queued: the worker will skip it
+  lock.unlock();
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s && error) *error = SDL_GetError();
+  return s;
+}
+
+std::vector<std::string> ImageDecoder::ready() const {
+  std::lock_guard<std::mutex> lock(m_);
+  std::vector<std::string> out;
+  for (const auto& [file, job] : jobs_)
+    if (job.done) out.push_back(file);
+  return out;
+}
+
+void ImageDecoder::keepOnly(const std::set<std::string>& keep) {
+  std::lock_guard<std::mutex> lock(m_);
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    if (keep.count(it->first) || it->second.running) {
+      ++it;
+      continue;
+    }
+    if (it->second.surface) SDL_FreeSurface(it->second.surface);
+    it = jobs_.erase(it);
+  }
+}
+
+std::size_t ImageDecoder::pending() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return jobs_.size();
+}
+
+}  // namespace eng::sdl
