@@ -222,7 +222,8 @@ const Bare& bareFloor(const Setup& s) {
   return done.emplace(s.label(), b).first->second;
 }
 
-// Mean cost of clearing and presenting an empty stage.
+// Cost of clearing and presenting an empty stage: the median of several batches, so that
+// one busy moment of the machine does not move every ratio.
 double emptyFrameMs(const Setup& s) {
   static std::map<std::string, double> done;
   auto it = done.find(s.label());
@@ -234,15 +235,30 @@ double emptyFrameMs(const Setup& s) {
   if (backend.ok() && backend.accelerated() == s.gl) {
     engine.frame(0);
     for (int i = 0; i < 20; ++i) backend.draw();
-    const int n = 300;
-    double t0 = nowMs();
-    for (int i = 0; i < n; ++i) {
-      backend.draw();
-      backend.finish();
+    std::vector<double> batches;
+    for (int b = 0; b < 7; ++b) {
+      const int n = 60;
+      double t0 = nowMs();
+      for (int i = 0; i < n; ++i) {
+        backend.draw();
+        backend.finish();
+      }
+      batches.push_back((nowMs() - t0) / n);
     }
-    ms = (nowMs() - t0) / n;
+    std::sort(batches.begin(), batches.end());
+    ms = batches[batches.size() / 2];
   }
   return done.emplace(s.label(), ms).first->second;
+}
+
+// Draws until loading ahead has finished (no picture made for a while), so that a still
+// frame is measured with every picture of its screen in.
+void settle(eng::sdl::Backend& backend) {
+  for (int i = 0, still = 0; i < 3000 && still < 30; ++i) {
+    const std::size_t before = backend.loadedPictures();
+    backend.draw();
+    still = backend.loadedPictures() == before ? still + 1 : 0;
+  }
 }
 
 // ---- benchmarks ----
@@ -316,8 +332,7 @@ void BM_Screen(benchmark::State& state, std::string walkName, Setup s) {
     state.SkipWithError("screen not reached (not built yet?)");
     return;
   }
-  backend.draw();
-  backend.draw();
+  settle(backend);
   double t0 = nowMs();
   std::int64_t n = 0;
   for (auto _ : state) {

@@ -8,7 +8,11 @@
 
 #include <SDL.h>
 
+#include <SDL_image.h>
+
 #include "engine_sdl/image_decoder.h"
+#include "engine_sdl/image_files.h"
+#include "engine_sdl/image_textures.h"
 #include "sdl_test_support.h"
 
 using eng::sdl::ImageDecoder;
@@ -138,6 +142,53 @@ TEST(ImageDecoder, ABackendWithThreadsLoadsTheScreensPicturesAhead) {
   const SDL_Color c = p.at(100, 100);  // the pictures' centre
   EXPECT_EQ(c.r, 200);
   EXPECT_EQ(c.g, 80);
+}
+
+}  // namespace
+
+namespace {
+
+// A large picture goes to its texture a band at a time and is drawn only once whole; a
+// frame that needs it sooner gets the rest at once.
+TEST(ImageDecoder, ALargePictureIsCopiedInBandsAndNeverDrawnHalfFilled) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "img2");
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 64, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(art, nullptr, SDL_MapRGBA(art->format, 255, 0, 0, 255));
+  SDL_Rect bottom{0, 600, 64, 40};
+  SDL_FillRect(art, &bottom, SDL_MapRGBA(art->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(art, (dir.path() / "img2/tall.png").c_str()), 0);
+  SDL_FreeSurface(art);
+
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 64, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(r, nullptr);
+  {
+    eng::sdl::ImageFiles files(dir.str(), nullptr);
+    eng::sdl::ImageTextures textures(r, files, nullptr, nullptr, 2);
+    ASSERT_TRUE(textures.prefetch("img2/tall.png", 1));
+    for (int i = 0; i < 2000 && textures.uploading() == 0; ++i) {
+      textures.uploadReady(0);  // one band a call
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(textures.uploading(), 1u);
+    EXPECT_EQ(textures.size(), 0u) << "not usable while part filled";
+
+    const eng::sdl::ImageTexture& t = textures.get("img2/tall.png", 1);
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_EQ(textures.uploading(), 0u);
+    EXPECT_EQ(textures.size(), 1u);
+    SDL_RenderCopy(r, t.texture, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    Uint8 cr, cg, cb, ca;
+    const Uint32* px = static_cast<const Uint32*>(out->pixels);
+    SDL_GetRGBA(px[639 * out->pitch / 4 + 10], out->format, &cr, &cg, &cb, &ca);
+    EXPECT_EQ(cb, 255) << "the last band is there";
+    SDL_GetRGBA(px[10], out->format, &cr, &cg, &cb, &ca);
+    EXPECT_EQ(cr, 255);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(out);
 }
 
 }  // namespace

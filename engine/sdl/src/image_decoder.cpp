@@ -4,7 +4,7 @@
 
 namespace eng::sdl {
 
-ImageDecoder::ImageDecoder(int threads) {
+ImageDecoder::ImageDecoder(int threads, Uint32 format) : format_(format) {
   for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -41,8 +41,8 @@ void ImageDecoder::work() {
     if (it == jobs_.end() || it->second.running || it->second.done) continue;
     it->second.running = true;
     lock.unlock();
-    SDL_Surface* s = IMG_Load(file.c_str());
-    const std::string error = s ? "" : SDL_GetError();
+    std::string error;
+    SDL_Surface* s = decode(file, &error);
     lock.lock();
     it = jobs_.find(file);  // a running job is never erased
     it->second.surface = s;
@@ -65,7 +65,16 @@ SDL_Surface* ImageDecoder::take(const std::string& file, std::string* error) {
   }
   if (it != jobs_.end()) jobs_.erase(it);  // still queued: the worker will skip it
   lock.unlock();
+  return decode(file, error);
+}
+
+SDL_Surface* ImageDecoder::decode(const std::string& file, std::string* error) const {
   SDL_Surface* s = IMG_Load(file.c_str());
+  if (s && format_ != SDL_PIXELFORMAT_UNKNOWN && s->format->format != format_) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format_, 0);
+    SDL_FreeSurface(s);
+    s = converted;
+  }
   if (!s && error) *error = SDL_GetError();
   return s;
 }

@@ -1,14 +1,40 @@
 #include "engine_sdl/image_textures.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 namespace eng::sdl {
 
+namespace {
+
+// The format SDL_CreateTextureFromSurface would choose for a picture with alpha: decoded
+// straight into it, a picture needs no conversion on the render thread.
+Uint32 textureFormat(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (r && SDL_GetRendererInfo(r, &info) == 0) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      const Uint32 f = info.texture_formats[i];
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f)) return f;
+    }
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+constexpr int kBandRows = 64;
+
+}  // namespace
+
 ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, LogFn log, FittedTextures* fitted,
                              int decodeThreads)
-    : renderer_(renderer), files_(files), log_(std::move(log)), fitted_(fitted), decoder_(decodeThreads) {}
+    : renderer_(renderer),
+      files_(files),
+      log_(std::move(log)),
+      fitted_(fitted),
+      decoder_(decodeThreads, textureFormat(renderer)) {}
 
 ImageTextures::~ImageTextures() {
+  for (auto& [file, u] : uploads_) drop(u);
   for (auto& [file, t] : byFile_) {
     if (!t.texture) continue;
     if (fitted_) fitted_->forget(t.texture);
@@ -35,7 +61,42 @@ void ImageTextures::keepOnly(const std::vector<std::string>& paths, double conte
     it = byFile_.erase(it);
   }
   for (auto it = wanted_.begin(); it != wanted_.end();) it = keep.count(it->first) ? std::next(it) : wanted_.erase(it);
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    if (keep.count(it->first)) {
+      ++it;
+      continue;
+    }
+    drop(it->second);
+    it = uploads_.erase(it);
+  }
   decoder_.keepOnly(keep);
+}
+
+void ImageTextures::drop(Upload& u) {
+  if (u.texture.texture) SDL_DestroyTexture(u.texture.texture);
+  if (u.surface) SDL_FreeSurface(u.surface);
+  u = Upload{};
+}
+
+bool ImageTextures::fill(Upload& u, Uint64 deadline) {
+  SDL_Surface* s = u.surface;
+  do {
+    const int band = std::min(kBandRows, s->h - u.rows);
+    const SDL_Rect rect{0, u.rows, s->w, band};
+    SDL_UpdateTexture(u.texture.texture, &rect, static_cast<const Uint8*>(s->pixels) + u.rows * s->pitch, s->pitch);
+    u.rows += band;
+  } while (u.rows < s->h && SDL_GetPerformanceCounter() < deadline);
+  return u.rows >= s->h;
+}
+
+const ImageTexture& ImageTextures::finish(std::map<std::string, Upload>::iterator it) {
+  Upload& u = it->second;
+  fill(u, ~Uint64{0});
+  SDL_FreeSurface(u.surface);
+  const ImageTexture t = u.texture;
+  const std::string file = it->first;
+  uploads_.erase(it);
+  return byFile_.emplace(file, t).first->second;
 }
 
 bool ImageTextures::prefetch(const std::string& path, double contentScale) {
@@ -48,13 +109,19 @@ bool ImageTextures::prefetch(const std::string& path, double contentScale) {
 }
 
 void ImageTextures::uploadReady(double budgetMs) {
-  if (wanted_.empty()) return;
+  if (wanted_.empty() && uploads_.empty()) return;
   const Uint64 start = SDL_GetPerformanceCounter();
-  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-  auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs; };
-  int made = 0;
+  const Uint64 deadline = start + static_cast<Uint64>(budgetMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000);
+  bool moved = false;  // at least one band a call, however small the budget
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    moved = true;
+    if (!fill(it->second, deadline)) return;
+    auto next = std::next(it);
+    finish(it);
+    it = next;
+  }
   for (const std::string& file : decoder_.ready()) {
-    if (made > 0 && spent() >= budgetMs) break;
+    if (moved && SDL_GetPerformanceCounter() >= deadline) return;
     auto w = wanted_.find(file);
     if (w == wanted_.end()) {
       SDL_FreeSurface(decoder_.take(file));  // no longer wanted
@@ -62,8 +129,26 @@ void ImageTextures::uploadReady(double budgetMs) {
     }
     const Wanted want = w->second;
     wanted_.erase(w);
-    get(want.path, want.contentScale);
-    ++made;
+    const ResolvedImage r = files_.resolve(want.path, want.contentScale);
+    SDL_Surface* s = r.file == file ? decoder_.take(file) : nullptr;
+    Upload u;
+    if (s) {
+      u.surface = s;
+      u.texture.factor = r.factor;
+      u.texture.w = s->w, u.texture.h = s->h;
+      u.texture.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    }
+    if (!u.texture.texture) {
+      drop(u);
+      get(want.path, want.contentScale);  // decoded here, with its failure named
+      continue;
+    }
+    SDL_SetTextureBlendMode(u.texture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture.texture, SDL_ScaleModeLinear);
+    auto it = uploads_.emplace(file, u).first;
+    moved = true;
+    if (!fill(it->second, deadline)) return;
+    finish(it);
   }
 }
 
@@ -72,6 +157,8 @@ const ImageTexture& ImageTextures::get(const std::string& path, double contentSc
   if (!r.found()) return none_;
   auto it = byFile_.find(r.file);
   if (it != byFile_.end()) return it->second;
+  auto up = uploads_.find(r.file);
+  if (up != uploads_.end()) return finish(up);  // needed now: the rest of its bands at once
 
   wanted_.erase(r.file);
   return byFile_.emplace(r.file, load(path, contentScale, r)).first->second;

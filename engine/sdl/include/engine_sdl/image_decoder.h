@@ -17,7 +17,9 @@ namespace eng::sdl {
 // With no threads every decode runs when it is taken.
 class ImageDecoder {
  public:
-  explicit ImageDecoder(int threads);
+  // format: the pixel format every surface comes back in (converted on the worker), or
+  // SDL_PIXELFORMAT_UNKNOWN for the file's own.
+  explicit ImageDecoder(int threads, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
   ~ImageDecoder();
   ImageDecoder(const ImageDecoder&) = delete;
   ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -43,6 +45,7 @@ class ImageDecoder {
     std::string error;
   };
   void work();
+  SDL_Surface* decode(const std::string& file, std::string* error) const;
 
   mutable std::mutex m_;
   std::condition_variable wake_;  // workers: a job was queued, or stop
@@ -50,6 +53,7 @@ class ImageDecoder {
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
   bool stop_ = false;
+  Uint32 format_;
   std::vector<std::thread> workers_;
 };
 

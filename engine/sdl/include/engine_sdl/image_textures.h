@@ -36,10 +36,12 @@ class ImageTextures {
   // Starts decoding the picture off this thread (false when there are no decode threads:
   // get() it instead).
   bool prefetch(const std::string& path, double contentScale);
-  // Makes textures of prefetched pictures decoded so far, for at most about budgetMs (at
-  // least one when any is ready).
+  // Makes textures of prefetched pictures decoded so far, for at most about budgetMs: a large
+  // picture is copied to its texture in bands over several calls.
   void uploadReady(double budgetMs);
   std::size_t size() const { return byFile_.size(); }
+  // Pictures whose textures are part filled.
+  std::size_t uploading() const { return uploads_.size(); }
   // Frees every texture except those the given image paths open at this content scale.
   void keepOnly(const std::vector<std::string>& paths, double contentScale);
   // Textures freed so far: a drawn frame that names textures is only reused while none went.
@@ -50,7 +52,17 @@ class ImageTextures {
     std::string path;
     double contentScale = 1;
   };
+  // A texture being filled band by band; it is drawn only once full.
+  struct Upload {
+    SDL_Surface* surface = nullptr;
+    ImageTexture texture;
+    int rows = 0;  // filled so far
+  };
   ImageTexture load(const std::string& path, double contentScale, const ResolvedImage& first);
+  // Fills bands until the upload is full (true) or the deadline passes.
+  bool fill(Upload& u, Uint64 deadline);
+  const ImageTexture& finish(std::map<std::string, Upload>::iterator it);
+  void drop(Upload& u);
 
   SDL_Renderer* renderer_;
   const ImageFiles& files_;
@@ -60,6 +72,7 @@ class ImageTextures {
   ImageTexture none_;
   ImageDecoder decoder_;
   std::map<std::string, Wanted> wanted_;  // prefetched files by full path
+  std::map<std::string, Upload> uploads_;  // by full path
   std::uint64_t released_ = 0;
 };
 
