@@ -22,6 +22,7 @@ Uint32 textureFormat(SDL_Renderer* r) {
 }
 
 constexpr int kBandRows = 64;
+constexpr long long kLargePixels = 1 << 20;  // a full-window picture at @2x and over
 
 }  // namespace
 
@@ -78,6 +79,15 @@ void ImageTextures::drop(Upload& u) {
   u = Upload{};
 }
 
+bool ImageTextures::create(Upload& u) {
+  SDL_Surface* s = u.surface;
+  u.texture.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+  if (!u.texture.texture) return false;
+  SDL_SetTextureBlendMode(u.texture.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(u.texture.texture, SDL_ScaleModeLinear);
+  return true;
+}
+
 bool ImageTextures::fill(Upload& u, Uint64 deadline) {
   SDL_Surface* s = u.surface;
   do {
@@ -89,14 +99,19 @@ bool ImageTextures::fill(Upload& u, Uint64 deadline) {
   return u.rows >= s->h;
 }
 
-const ImageTexture& ImageTextures::finish(std::map<std::string, Upload>::iterator it) {
+const ImageTexture* ImageTextures::finish(std::map<std::string, Upload>::iterator it) {
   Upload& u = it->second;
+  if (!u.texture.texture && !create(u)) {
+    drop(u);
+    uploads_.erase(it);
+    return nullptr;
+  }
   fill(u, ~Uint64{0});
   SDL_FreeSurface(u.surface);
   const ImageTexture t = u.texture;
   const std::string file = it->first;
   uploads_.erase(it);
-  return byFile_.emplace(file, t).first->second;
+  return &byFile_.emplace(file, t).first->second;
 }
 
 bool ImageTextures::prefetch(const std::string& path, double contentScale) {
@@ -112,12 +127,26 @@ void ImageTextures::uploadReady(double budgetMs) {
   if (wanted_.empty() && uploads_.empty()) return;
   const Uint64 start = SDL_GetPerformanceCounter();
   const Uint64 deadline = start + static_cast<Uint64>(budgetMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000);
-  bool moved = false;  // at least one band a call, however small the budget
-  for (auto it = uploads_.begin(); it != uploads_.end();) {
+  bool moved = false;  // at least one step a call, however small the budget
+  // One step of an upload: its texture made, else bands filled; true once it is full.
+  auto advance = [&](std::map<std::string, Upload>::iterator it) {
+    Upload& u = it->second;
+    if (!u.texture.texture) {
+      // Making a large texture can cost a frame's budget alone: it gets a frame of its own.
+      const bool large = static_cast<long long>(u.surface->w) * u.surface->h >= kLargePixels;
+      if (moved && large) return false;
+      moved = true;
+      if (!create(u)) return finish(it), true;  // finish() drops it; get() will name the failure
+      if (large) return false;
+    }
     moved = true;
-    if (!fill(it->second, deadline)) return;
-    auto next = std::next(it);
+    if (!fill(u, deadline)) return false;
     finish(it);
+    return true;
+  };
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    auto next = std::next(it);
+    if (!advance(it)) return;
     it = next;
   }
   for (const std::string& file : decoder_.ready()) {
@@ -131,24 +160,15 @@ void ImageTextures::uploadReady(double budgetMs) {
     wanted_.erase(w);
     const ResolvedImage r = files_.resolve(want.path, want.contentScale);
     SDL_Surface* s = r.file == file ? decoder_.take(file) : nullptr;
-    Upload u;
-    if (s) {
-      u.surface = s;
-      u.texture.factor = r.factor;
-      u.texture.w = s->w, u.texture.h = s->h;
-      u.texture.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    }
-    if (!u.texture.texture) {
-      drop(u);
+    if (!s) {
       get(want.path, want.contentScale);  // decoded here, with its failure named
       continue;
     }
-    SDL_SetTextureBlendMode(u.texture.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(u.texture.texture, SDL_ScaleModeLinear);
-    auto it = uploads_.emplace(file, u).first;
-    moved = true;
-    if (!fill(it->second, deadline)) return;
-    finish(it);
+    Upload u;
+    u.surface = s;
+    u.texture.factor = r.factor;
+    u.texture.w = s->w, u.texture.h = s->h;
+    if (!advance(uploads_.emplace(file, u).first)) return;
   }
 }
 
@@ -158,7 +178,9 @@ const ImageTexture& ImageTextures::get(const std::string& path, double contentSc
   auto it = byFile_.find(r.file);
   if (it != byFile_.end()) return it->second;
   auto up = uploads_.find(r.file);
-  if (up != uploads_.end()) return finish(up);  // needed now: the rest of its bands at once
+  if (up != uploads_.end()) {  // needed now: the rest of its bands at once
+    if (const ImageTexture* t = finish(up)) return *t;
+  }
 
   wanted_.erase(r.file);
   return byFile_.emplace(r.file, load(path, contentScale, r)).first->second;

@@ -59,9 +59,12 @@ class ImageTextures {
     int rows = 0;  // filled so far
   };
   ImageTexture load(const std::string& path, double contentScale, const ResolvedImage& first);
+  bool create(Upload& u);
   // Fills bands until the upload is full (true) or the deadline passes.
   bool fill(Upload& u, Uint64 deadline);
-  const ImageTexture& finish(std::map<std::string, Upload>::iterator it);
+  // Completes the upload and keeps its texture; null (and the upload dropped) when no
+  // texture could be made.
+  const ImageTexture* finish(std::map<std::string, Upload>::iterator it);
   void drop(Upload& u);
 
   SDL_Renderer* renderer_;
