@@ -6,7 +6,9 @@
 // bare program; peak memory at most the bare program's plus the pictures in view plus 20 MB.
 //
 // Counters: x_empty (time over the empty frame), x_bare (start-up over the bare program),
-// peak_MiB and over_bare_MiB (a fresh process's peak resident memory, and above the bare one).
+// peak_MiB and over_bare_MiB (a fresh process's peak resident memory, and above the bare one),
+// pictures_MiB (the pictures the screen holds, as texture pixels) and over_pictures_MiB (what
+// is left of over_bare_MiB without them).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -82,9 +84,9 @@ double peakMiB() {
   return kib / 1024;
 }
 
-// Prints the child's answer: a number and its peak memory.
-void answer(double value) {
-  std::printf("%.9f %.3f\n", value, peakMiB());
+// Prints the child's answer: a number, its peak memory and the pictures it holds.
+void answer(double value, double picturesMiB = 0) {
+  std::printf("%.9f %.3f %.3f\n", value, peakMiB(), picturesMiB);
   std::fflush(stdout);
 }
 
@@ -145,7 +147,7 @@ int walkChild(const std::string& name, const Setup& s) {
     if (marked) worst = std::max(worst, nowMs() - t0);
   });
   if (!reached) return 4;
-  answer(worst);
+  answer(worst, static_cast<double>(backend.loadedPictureBytes()) / (1024 * 1024));
   return 0;
 }
 
@@ -154,6 +156,7 @@ struct ChildResult {
   double seconds = 0;  // spawn to the printed monotonic time, when it prints one
   double value = 0;    // the number it printed
   double peakMiB = 0;
+  double picturesMiB = 0;  // pictures loaded at the end
 };
 
 ChildResult runChild(std::vector<std::string> args) {
@@ -185,7 +188,7 @@ ChildResult runChild(std::vector<std::string> args) {
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      std::sscanf(text.c_str(), "%lf %lf", &res.value, &res.peakMiB) != 2)
+      std::sscanf(text.c_str(), "%lf %lf %lf", &res.value, &res.peakMiB, &res.picturesMiB) != 3)
     return res;
   res.ok = true;
   res.seconds = res.value - start;
@@ -350,7 +353,7 @@ void BM_Screen(benchmark::State& state, std::string walkName, Setup s) {
 void BM_FirstSeconds(benchmark::State& state, std::string walkName, Setup s) {
   const double empty = emptyFrameMs(s);
   const Bare& bare = bareFloor(s);
-  double worst = 0, peak = 0;
+  double worst = 0, peak = 0, pictures = 0;
   for (auto _ : state) {
     auto args = setupArgs(s);
     args.insert(args.begin(), {"--walk-child", walkName});
@@ -362,11 +365,15 @@ void BM_FirstSeconds(benchmark::State& state, std::string walkName, Setup s) {
     state.SetIterationTime(r.value / 1000);
     worst = std::max(worst, r.value);
     peak = std::max(peak, r.peakMiB);
+    pictures = std::max(pictures, r.picturesMiB);
   }
   state.counters["worst_ms"] = worst;
   state.counters["x_empty"] = empty > 0 ? worst / empty : 0;
   state.counters["peak_MiB"] = peak;
   state.counters["over_bare_MiB"] = peak - bare.peakMiB;
+  // The memory target: over the bare program, less the screen's pictures, at most 20 MiB.
+  state.counters["pictures_MiB"] = pictures;
+  state.counters["over_pictures_MiB"] = peak - bare.peakMiB - pictures;
 }
 
 // Cost against the number of objects, still or moving a little every frame.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include <SDL.h>
@@ -38,6 +41,15 @@ void chooseDrivers(const BackendOptions& o) {
   // Software drawing goes straight to the window's own framebuffer; otherwise SDL would
   // start a GL context only to show that framebuffer (slow to start, and other pixels).
   if (o.headless || o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// Decoded pictures are large and short-lived, and freed on another thread than the one that
+// made them. glibc raises its mmap threshold after such frees, after which their memory stays
+// with the process; a fixed threshold hands every large block back when it is freed.
+void keepLargeBlocksReturnable() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 std::string defaultAssetsDir() {
@@ -104,6 +116,7 @@ struct Backend::Impl {
 
 bool Backend::Impl::start() {
   chooseDrivers(opts);
+  keepLargeBlocksReturnable();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("SDL could not start: ") + SDL_GetError();
     return false;
@@ -364,6 +377,7 @@ std::string Backend::rendererName() const { return impl_->rendererName; }
 std::uint64_t Backend::framesDrawn() const { return impl_->frame ? impl_->frame->drawn() : 0; }
 
 std::size_t Backend::loadedPictures() const { return impl_->textures ? impl_->textures->size() : 0; }
+std::uint64_t Backend::loadedPictureBytes() const { return impl_->textures ? impl_->textures->bytes() : 0; }
 
 int Backend::soundsPlayed() const {
   if (impl_->mixer) return impl_->mixer->soundsPlayed();

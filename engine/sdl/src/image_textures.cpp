@@ -114,6 +114,12 @@ const ImageTexture* ImageTextures::finish(std::map<std::string, Upload>::iterato
   return &byFile_.emplace(file, t).first->second;
 }
 
+std::uint64_t ImageTextures::bytes() const {
+  std::uint64_t sum = 0;
+  for (const auto& [file, t] : byFile_) sum += 4 * static_cast<std::uint64_t>(t.w) * static_cast<std::uint64_t>(t.h);
+  return sum;
+}
+
 bool ImageTextures::prefetch(const std::string& path, double contentScale) {
   if (!decoder_.threaded()) return false;
   ResolvedImage r = files_.resolve(path, contentScale);

@@ -40,6 +40,8 @@ class ImageTextures {
   // picture is copied to its texture in bands over several calls.
   void uploadReady(double budgetMs);
   std::size_t size() const { return byFile_.size(); }
+  // Texture pixels held, in bytes.
+  std::uint64_t bytes() const;
   // Pictures whose textures are part filled.
   std::size_t uploading() const { return uploads_.size(); }
   // Frees every texture except those the given image paths open at this content scale.
