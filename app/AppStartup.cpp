@@ -53,7 +53,6 @@ void startApp(eng::Engine& engine) {
 
   // Shared tables and helpers come before anything that reads them.
   loadScreen(engine.viewport());
-  checkAssets(engine);
   registerScreens(engine.screens());
 
   loadMusic(engine);
@@ -67,6 +66,8 @@ void startApp(eng::Engine& engine) {
   resetAddTest();
 
   MainClass::create();
+  // Checked once the topic screen is under way, so that its pictures decode meanwhile.
+  checkAssets(engine);
 }
 
 }  // namespace mirelune
