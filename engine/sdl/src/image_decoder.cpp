@@ -5,7 +5,12 @@
 namespace eng::sdl {
 
 ImageDecoder::ImageDecoder(int threads, Uint32 format) : format_(format) {
-  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  for (int i = 0; i < threads; ++i) {
+    workers_.emplace_back([this] {
+      work();
+      SDL_TLSCleanup();  // SDL's per-thread error text: only its own threads free it by themselves
+    });
+  }
 }
 
 ImageDecoder::~ImageDecoder() {
