@@ -78,6 +78,27 @@ TEST(ImageDecoder, RequestedFilesComeBackWholeAndOnce) {
   }
 }
 
+// A picture without transparency keeps an opaque format, so that a software renderer copies
+// it without blending; one with transparency gets the alpha format.
+TEST(ImageDecoder, AnOpaquePictureKeepsAnOpaqueFormat) {
+  Files f;
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 20, 30));
+  const std::string opaque = f.dir.str() + "opaque.png";
+  ASSERT_EQ(IMG_SavePNG(rgb, opaque.c_str()), 0);
+  SDL_FreeSurface(rgb);
+  for (int threads : {0, 2}) {
+    ImageDecoder d(threads, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888);
+    for (const auto& [file, want] : {std::pair{opaque, SDL_PIXELFORMAT_RGB888}, std::pair{f.green, SDL_PIXELFORMAT_ARGB8888}}) {
+      d.request(file);
+      SDL_Surface* s = d.take(file);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->format->format, static_cast<Uint32>(want)) << file << " with " << threads << " threads";
+      SDL_FreeSurface(s);
+    }
+  }
+}
+
 TEST(ImageDecoder, ABrokenFileComesBackEmptyWithItsReason) {
   Files f;
   for (int threads : {0, 2}) {

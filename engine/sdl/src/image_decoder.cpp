@@ -4,7 +4,7 @@
 
 namespace eng::sdl {
 
-ImageDecoder::ImageDecoder(int threads, Uint32 format) : format_(format) {
+ImageDecoder::ImageDecoder(int threads, Uint32 withAlpha, Uint32 opaque) : withAlpha_(withAlpha), opaque_(opaque) {
   for (int i = 0; i < threads; ++i) {
     workers_.emplace_back([this] {
       work();
@@ -73,10 +73,28 @@ SDL_Surface* ImageDecoder::take(const std::string& file, std::string* error) {
   return decode(file, error);
 }
 
+namespace {
+
+// As SDL_CreateTextureFromSurface judges it: an alpha channel, a colour key or a palette
+// entry that is not fully opaque.
+bool hasTransparency(SDL_Surface* s) {
+  if (s->format->Amask || SDL_HasColorKey(s)) return true;
+  if (const SDL_Palette* p = s->format->palette) {
+    for (int i = 0; i < p->ncolors; ++i)
+      if (p->colors[i].a != SDL_ALPHA_OPAQUE) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 SDL_Surface* ImageDecoder::decode(const std::string& file, std::string* error) const {
   SDL_Surface* s = IMG_Load(file.c_str());
-  if (s && format_ != SDL_PIXELFORMAT_UNKNOWN && s->format->format != format_) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format_, 0);
+  // An opaque picture keeps an opaque format: a software renderer then copies it without
+  // blending.
+  const Uint32 format = s ? (hasTransparency(s) ? withAlpha_ : opaque_) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  if (s && format != SDL_PIXELFORMAT_UNKNOWN && s->format->format != format) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
     SDL_FreeSurface(s);
     s = converted;
   }

@@ -8,17 +8,17 @@ namespace eng::sdl {
 
 namespace {
 
-// The format SDL_CreateTextureFromSurface would choose for a picture with alpha: decoded
-// straight into it, a picture needs no conversion on the render thread.
-Uint32 textureFormat(SDL_Renderer* r) {
+// The format SDL_CreateTextureFromSurface would choose for a picture with or without
+// alpha: decoded straight into it, a picture needs no conversion on the render thread.
+Uint32 textureFormat(SDL_Renderer* r, bool alpha) {
   SDL_RendererInfo info;
   if (r && SDL_GetRendererInfo(r, &info) == 0) {
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
       const Uint32 f = info.texture_formats[i];
-      if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f)) return f;
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha) return f;
     }
   }
-  return SDL_PIXELFORMAT_ARGB8888;
+  return alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
 }
 
 constexpr int kBandRows = 64;
@@ -32,7 +32,7 @@ ImageTextures::ImageTextures(SDL_Renderer* renderer, const ImageFiles& files, Lo
       files_(files),
       log_(std::move(log)),
       fitted_(fitted),
-      decoder_(decodeThreads, textureFormat(renderer)) {}
+      decoder_(decodeThreads, textureFormat(renderer, true), textureFormat(renderer, false)) {}
 
 ImageTextures::~ImageTextures() {
   for (auto& [file, u] : uploads_) drop(u);

@@ -17,9 +17,10 @@ namespace eng::sdl {
 // With no threads every decode runs when it is taken.
 class ImageDecoder {
  public:
-  // format: the pixel format every surface comes back in (converted on the worker), or
-  // SDL_PIXELFORMAT_UNKNOWN for the file's own.
-  explicit ImageDecoder(int threads, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
+  // Surfaces come back converted (on the worker) to withAlpha, or to opaque when the picture
+  // has no transparency; SDL_PIXELFORMAT_UNKNOWN keeps the file's own format.
+  explicit ImageDecoder(int threads, Uint32 withAlpha = SDL_PIXELFORMAT_UNKNOWN,
+                        Uint32 opaque = SDL_PIXELFORMAT_UNKNOWN);
   ~ImageDecoder();
   ImageDecoder(const ImageDecoder&) = delete;
   ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -53,7 +54,7 @@ class ImageDecoder {
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
   bool stop_ = false;
-  Uint32 format_;
+  Uint32 withAlpha_, opaque_;
   std::vector<std::thread> workers_;
 };
 
