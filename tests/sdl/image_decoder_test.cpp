@@ -127,6 +127,25 @@ TEST(ImageDecoder, UnwantedWorkIsDroppedAndNothingIsLeftBehind) {
   busy.request(f.red);
 }
 
+// Decoded pictures wait in memory until taken: once they fill the allowance no new decode
+// starts, and taking one lets the next begin.
+TEST(ImageDecoder, PicturesDecodedAheadAreBoundedInMemory) {
+  Files f;
+  const std::string blue = f.dir.str() + "blue.png";
+  writePng(blue, 12, 12, {0, 0, 255, 255});
+  ImageDecoder d(1, SDL_PIXELFORMAT_UNKNOWN, SDL_PIXELFORMAT_UNKNOWN, 1);  // one picture at a time
+  for (const std::string& file : {f.red, f.green, blue}) d.request(file);
+  ASSERT_TRUE(waitReady(d, 1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(d.ready().size(), 1u) << "no decode past the allowance";
+  for (int taken = 0; taken < 3; ++taken) {
+    ASSERT_TRUE(waitReady(d, 1)) << "after " << taken << " taken";
+    const std::string next = d.ready().front();
+    SDL_FreeSurface(d.take(next));
+  }
+  EXPECT_EQ(d.pending(), 0u);
+}
+
 // Through the backend with decode threads: a new screen's pictures are decoded ahead and
 // made into textures during its fade, and the frame that needs one still gets it whole.
 TEST(ImageDecoder, ABackendWithThreadsLoadsTheScreensPicturesAhead) {

@@ -4,7 +4,16 @@
 
 namespace eng::sdl {
 
-ImageDecoder::ImageDecoder(int threads, Uint32 withAlpha, Uint32 opaque) : withAlpha_(withAlpha), opaque_(opaque) {
+namespace {
+
+std::size_t bytesOf(const SDL_Surface* s) {
+  return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0;
+}
+
+}  // namespace
+
+ImageDecoder::ImageDecoder(int threads, Uint32 withAlpha, Uint32 opaque, std::size_t aheadBytes)
+    : withAlpha_(withAlpha), opaque_(opaque), aheadBytes_(aheadBytes) {
   for (int i = 0; i < threads; ++i) {
     workers_.emplace_back([this] {
       work();
@@ -37,7 +46,8 @@ void ImageDecoder::request(const std::string& file) {
 void ImageDecoder::work() {
   std::unique_lock<std::mutex> lock(m_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    // Decoded pictures wait in memory until taken: no new decode while they fill the allowance.
+    wake_.wait(lock, [this] { return stop_ || (!queue_.empty() && held_ < aheadBytes_); });
     if (stop_) return;
     const std::string file = queue_.front();
     queue_.pop_front();
@@ -51,6 +61,7 @@ void ImageDecoder::work() {
     lock.lock();
     it = jobs_.find(file);  // a running job is never erased
     it->second.surface = s;
+    held_ += bytesOf(s);
     it->second.error = error;
     it->second.running = false;
     it->second.done = true;
@@ -66,6 +77,7 @@ SDL_Surface* ImageDecoder::take(const std::string& file, std::string* error) {
     SDL_Surface* s = it->second.surface;
     if (error) *error = it->second.error;
     jobs_.erase(it);
+    release(bytesOf(s));
     return s;
   }
   if (it != jobs_.end()) jobs_.erase(it);  // still queued: the worker will skip it
@@ -117,9 +129,16 @@ void ImageDecoder::keepOnly(const std::set<std::string>& keep) {
       ++it;
       continue;
     }
+    release(bytesOf(it->second.surface));
     if (it->second.surface) SDL_FreeSurface(it->second.surface);
     it = jobs_.erase(it);
   }
+}
+
+void ImageDecoder::release(std::size_t bytes) {
+  if (bytes == 0) return;
+  held_ -= bytes;
+  wake_.notify_all();
 }
 
 std::size_t ImageDecoder::pending() const {

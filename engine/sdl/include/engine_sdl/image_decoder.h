@@ -18,9 +18,12 @@ namespace eng::sdl {
 class ImageDecoder {
  public:
   // Surfaces come back converted (on the worker) to withAlpha, or to opaque when the picture
-  // has no transparency; SDL_PIXELFORMAT_UNKNOWN keeps the file's own format.
+  // has no transparency; SDL_PIXELFORMAT_UNKNOWN keeps the file's own format. Decoded
+  // surfaces not yet taken hold at most about aheadBytes (decodes under way may finish over
+  // it).
   explicit ImageDecoder(int threads, Uint32 withAlpha = SDL_PIXELFORMAT_UNKNOWN,
-                        Uint32 opaque = SDL_PIXELFORMAT_UNKNOWN);
+                        Uint32 opaque = SDL_PIXELFORMAT_UNKNOWN, std::size_t aheadBytes = kAheadBytes);
+  static constexpr std::size_t kAheadBytes = 32u << 20;
   ~ImageDecoder();
   ImageDecoder(const ImageDecoder&) = delete;
   ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -47,6 +50,7 @@ class ImageDecoder {
   };
   void work();
   SDL_Surface* decode(const std::string& file, std::string* error) const;
+  void release(std::size_t bytes);  // a decoded surface was taken or dropped
 
   mutable std::mutex m_;
   std::condition_variable wake_;  // workers: a job was queued, or stop
@@ -55,6 +59,8 @@ class ImageDecoder {
   std::map<std::string, Job> jobs_;
   bool stop_ = false;
   Uint32 withAlpha_, opaque_;
+  std::size_t aheadBytes_;
+  std::size_t held_ = 0;  // bytes of decoded surfaces not yet taken
   std::vector<std::thread> workers_;
 };
 
