@@ -336,6 +336,7 @@ void BM_Screen(benchmark::State& state, std::string walkName, Setup s) {
     return;
   }
   settle(backend);
+  const std::uint64_t drawnBefore = backend.framesDrawn();
   double t0 = nowMs();
   std::int64_t n = 0;
   for (auto _ : state) {
@@ -345,6 +346,8 @@ void BM_Screen(benchmark::State& state, std::string walkName, Setup s) {
   }
   const double ms = n > 0 ? (nowMs() - t0) / static_cast<double>(n) : 0;
   state.counters["x_empty"] = empty > 0 ? ms / empty : 0;
+  // Frames drawn anew rather than shown from the last one (0 for a still screen).
+  state.counters["redrawn"] = n > 0 ? static_cast<double>(backend.framesDrawn() - drawnBefore) / static_cast<double>(n) : 0;
   state.SetLabel(backend.rendererName());
 }
 
