@@ -7,8 +7,9 @@
 //
 // Counters: x_empty (time over the empty frame), x_bare (start-up over the bare program),
 // peak_MiB and over_bare_MiB (a fresh process's peak resident memory, and above the bare one),
-// pictures_MiB (the pictures the screen holds, as texture pixels) and over_pictures_MiB (what
-// is left of over_bare_MiB without them).
+// pictures_MiB (the pictures held at the end) and over_pictures_MiB (the most resident
+// memory over the bare program's, less the pictures held at that frame: loaded, being
+// copied to a texture, or decoded and waiting).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,21 +73,25 @@ double nowMs() {
 
 // This process's peak resident memory in MiB. The rusage of a spawned child would carry the
 // parent's peak across exec; VmHWM belongs to the new program alone.
-double peakMiB() {
+double statusMiB(const char* field) {
   std::FILE* f = std::fopen("/proc/self/status", "r");
   if (!f) return 0;
   char line[256];
   double kib = 0;
+  const std::size_t n = std::strlen(field);
   while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atof(line + 6);
+    if (std::strncmp(line, field, n) == 0) kib = std::atof(line + n);
   }
   std::fclose(f);
   return kib / 1024;
 }
+double peakMiB() { return statusMiB("VmHWM:"); }
+double residentMiB() { return statusMiB("VmRSS:"); }
 
-// Prints the child's answer: a number, its peak memory and the pictures it holds.
-void answer(double value, double picturesMiB = 0) {
-  std::printf("%.9f %.3f %.3f\n", value, peakMiB(), picturesMiB);
+// Prints the child's answer: a number, its peak memory, the pictures it holds at the end and
+// the most it held besides the pictures loaded at the time.
+void answer(double value, double picturesMiB = 0, double besidesPicturesMiB = 0) {
+  std::printf("%.9f %.3f %.3f %.3f\n", value, peakMiB(), picturesMiB, besidesPicturesMiB);
   std::fflush(stdout);
 }
 
@@ -139,15 +144,17 @@ int walkChild(const std::string& name, const Setup& s) {
   if (!backend.ok() || backend.accelerated() != s.gl) return 2;
   bench::AppRun app(engine);
   backend.draw();
-  double worst = 0;
+  double worst = 0, besides = 0;
+  auto picturesMiB = [&] { return static_cast<double>(backend.pictureBytes()) / (1024 * 1024); };
   bool reached = bench::playWalk(engine, *walk, [&](bool marked) {
     double t0 = nowMs();
     backend.draw();
     backend.finish();
     if (marked) worst = std::max(worst, nowMs() - t0);
+    besides = std::max(besides, residentMiB() - picturesMiB());  // outside the timed part
   });
   if (!reached) return 4;
-  answer(worst, static_cast<double>(backend.loadedPictureBytes()) / (1024 * 1024));
+  answer(worst, picturesMiB(), besides);
   return 0;
 }
 
@@ -157,6 +164,7 @@ struct ChildResult {
   double value = 0;    // the number it printed
   double peakMiB = 0;
   double picturesMiB = 0;  // pictures loaded at the end
+  double besidesPicturesMiB = 0;  // the most held besides the pictures loaded at the time
 };
 
 ChildResult runChild(std::vector<std::string> args) {
@@ -188,7 +196,8 @@ ChildResult runChild(std::vector<std::string> args) {
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      std::sscanf(text.c_str(), "%lf %lf %lf", &res.value, &res.peakMiB, &res.picturesMiB) != 3)
+      std::sscanf(text.c_str(), "%lf %lf %lf %lf", &res.value, &res.peakMiB, &res.picturesMiB,
+                  &res.besidesPicturesMiB) != 4)
     return res;
   res.ok = true;
   res.seconds = res.value - start;
@@ -356,7 +365,7 @@ void BM_Screen(benchmark::State& state, std::string walkName, Setup s) {
 void BM_FirstSeconds(benchmark::State& state, std::string walkName, Setup s) {
   const double empty = emptyFrameMs(s);
   const Bare& bare = bareFloor(s);
-  double worst = 0, peak = 0, pictures = 0;
+  double worst = 0, peak = 0, pictures = 0, besides = 0;
   for (auto _ : state) {
     auto args = setupArgs(s);
     args.insert(args.begin(), {"--walk-child", walkName});
@@ -369,14 +378,16 @@ void BM_FirstSeconds(benchmark::State& state, std::string walkName, Setup s) {
     worst = std::max(worst, r.value);
     peak = std::max(peak, r.peakMiB);
     pictures = std::max(pictures, r.picturesMiB);
+    besides = std::max(besides, r.besidesPicturesMiB);
   }
   state.counters["worst_ms"] = worst;
   state.counters["x_empty"] = empty > 0 ? worst / empty : 0;
   state.counters["peak_MiB"] = peak;
   state.counters["over_bare_MiB"] = peak - bare.peakMiB;
-  // The memory target: over the bare program, less the screen's pictures, at most 20 MiB.
+  // The memory target: over the bare program, less the pictures held at the time (both
+  // screens' while one gives way to the other), at most 20 MiB.
   state.counters["pictures_MiB"] = pictures;
-  state.counters["over_pictures_MiB"] = peak - bare.peakMiB - pictures;
+  state.counters["over_pictures_MiB"] = besides - bare.peakMiB;
 }
 
 // Cost against the number of objects, still or moving a little every frame.

@@ -377,7 +377,7 @@ std::string Backend::rendererName() const { return impl_->rendererName; }
 std::uint64_t Backend::framesDrawn() const { return impl_->frame ? impl_->frame->drawn() : 0; }
 
 std::size_t Backend::loadedPictures() const { return impl_->textures ? impl_->textures->size() : 0; }
-std::uint64_t Backend::loadedPictureBytes() const { return impl_->textures ? impl_->textures->bytes() : 0; }
+std::uint64_t Backend::pictureBytes() const { return impl_->textures ? impl_->textures->bytes() : 0; }
 
 int Backend::soundsPlayed() const {
   if (impl_->mixer) return impl_->mixer->soundsPlayed();

@@ -141,6 +141,11 @@ void ImageDecoder::release(std::size_t bytes) {
   wake_.notify_all();
 }
 
+std::size_t ImageDecoder::heldBytes() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return held_;
+}
+
 std::size_t ImageDecoder::pending() const {
   std::lock_guard<std::mutex> lock(m_);
   return jobs_.size();

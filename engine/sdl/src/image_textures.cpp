@@ -116,8 +116,10 @@ const ImageTexture* ImageTextures::finish(std::map<std::string, Upload>::iterato
 
 std::uint64_t ImageTextures::bytes() const {
   std::uint64_t sum = 0;
-  for (const auto& [file, t] : byFile_) sum += 4 * static_cast<std::uint64_t>(t.w) * static_cast<std::uint64_t>(t.h);
-  return sum;
+  auto pixels = [](const ImageTexture& t) { return 4 * static_cast<std::uint64_t>(t.w) * static_cast<std::uint64_t>(t.h); };
+  for (const auto& [file, t] : byFile_) sum += pixels(t);
+  for (const auto& [file, u] : uploads_) sum += pixels(u.texture) + static_cast<std::uint64_t>(u.surface->pitch) * u.surface->h;
+  return sum + decoder_.heldBytes();
 }
 
 bool ImageTextures::prefetch(const std::string& path, double contentScale) {

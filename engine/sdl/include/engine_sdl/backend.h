@@ -63,8 +63,8 @@ class Backend {
   std::uint64_t framesDrawn() const;
   // Picture files loaded now (one per file, however many screens show it).
   std::size_t loadedPictures() const;
-  // Their texture pixels, in bytes (four a pixel).
-  std::uint64_t loadedPictureBytes() const;
+  // Bytes of the pictures held: loaded, being copied to a texture, or decoded and waiting.
+  std::uint64_t pictureBytes() const;
   // Sound effects played so far (the driver reports them as clicks).
   int soundsPlayed() const;
 

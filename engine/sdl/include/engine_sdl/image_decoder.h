@@ -41,6 +41,8 @@ class ImageDecoder {
   void keepOnly(const std::set<std::string>& keep);
   // Requests not yet taken.
   std::size_t pending() const;
+  // Bytes of decoded surfaces not yet taken.
+  std::size_t heldBytes() const;
 
  private:
   struct Job {

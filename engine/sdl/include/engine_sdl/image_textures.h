@@ -40,7 +40,7 @@ class ImageTextures {
   // picture is copied to its texture in bands over several calls.
   void uploadReady(double budgetMs);
   std::size_t size() const { return byFile_.size(); }
-  // Texture pixels held, in bytes.
+  // Bytes of every picture held: in textures, being copied to one, or decoded and waiting.
   std::uint64_t bytes() const;
   // Pictures whose textures are part filled.
   std::size_t uploading() const { return uploads_.size(); }
