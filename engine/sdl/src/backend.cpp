@@ -159,6 +159,47 @@ bool Backend::Impl::start() {
   return true;
 }
 
+namespace {
+
+// The picture files a leaf object can show (a button's pressed face, a two-frame image's
+// both frames).
+void picturePaths(const DisplayObject& obj, std::vector<std::string>& out) {
+  auto add = [&](const std::string& p) {
+    if (!p.empty()) out.push_back(p);
+  };
+  switch (obj.kind()) {
+    case Kind::Image:
+      add(static_cast<const Image&>(obj).path());
+      break;
+    case Kind::Button: {
+      const ButtonOptions& b = static_cast<const PushButton&>(obj).options();
+      add(b.normal);
+      add(b.pressed);
+      break;
+    }
+    case Kind::TwoFrame:
+      add(static_cast<const TwoFrameImage&>(obj).path(1));
+      add(static_cast<const TwoFrameImage&>(obj).path(2));
+      break;
+    case Kind::Sprite:
+      add(static_cast<const SpriteFrame&>(obj).sheet().path);
+      break;
+    default:
+      break;
+  }
+}
+
+void collectPaths(const DisplayObject& obj, std::vector<std::string>& out) {
+  if (obj.isRemoved()) return;
+  if (obj.kind() == Kind::Group) {
+    for (const auto& child : static_cast<const Group&>(obj).children()) collectPaths(*child, out);
+    return;
+  }
+  picturePaths(obj, out);
+}
+
+}  // namespace
+
 void Backend::Impl::queueAhead(const DisplayObject& obj) {
   if (obj.kind() == Kind::Group) {
     for (const auto& child : static_cast<const Group&>(obj).children()) queueAhead(*child);
@@ -166,31 +207,15 @@ void Backend::Impl::queueAhead(const DisplayObject& obj) {
   }
   // Pictures start decoding on the decoder's threads at once; texts (and pictures when there
   // are no decode threads) are made a few each frame.
-  const double cs = engine.viewport().contentScale;
-  bool decoding = false;
-  switch (obj.kind()) {
-    case Kind::Image:
-      decoding = textures->prefetch(static_cast<const Image&>(obj).path(), cs);
-      break;
-    case Kind::Button: {
-      const ButtonOptions& b = static_cast<const PushButton&>(obj).options();
-      decoding = textures->prefetch(b.normal, cs);
-      if (decoding && !b.pressed.empty()) textures->prefetch(b.pressed, cs);
-      break;
-    }
-    case Kind::TwoFrame:
-      decoding = textures->prefetch(static_cast<const TwoFrameImage&>(obj).path(1), cs) &&
-                 textures->prefetch(static_cast<const TwoFrameImage&>(obj).path(2), cs);
-      break;
-    case Kind::Sprite:
-      decoding = textures->prefetch(static_cast<const SpriteFrame&>(obj).sheet().path, cs);
-      break;
-    case Kind::Text:
-      break;
-    default:
-      return;  // nothing to load
+  if (obj.kind() != Kind::Text) {
+    std::vector<std::string> paths;
+    picturePaths(obj, paths);
+    if (paths.empty()) return;  // nothing to load
+    bool decoding = true;
+    for (const std::string& p : paths) decoding = textures->prefetch(p, engine.viewport().contentScale) && decoding;
+    if (decoding) return;
   }
-  if (!decoding) ahead.push_back(obj.weak_from_this());
+  ahead.push_back(obj.weak_from_this());
 }
 
 void Backend::Impl::loadAhead(double budgetMs) {
@@ -199,66 +224,20 @@ void Backend::Impl::loadAhead(double budgetMs) {
   if (ahead.empty()) return;
   const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   const double cs = engine.viewport().contentScale;
+  std::vector<std::string> paths;
   while (!ahead.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * ticksPerMs) {
     auto obj = ahead.front().lock();
     ahead.pop_front();
     if (!obj || obj->isRemoved()) continue;
-    switch (obj->kind()) {
-      case Kind::Image:
-        textures->get(static_cast<const Image&>(*obj).path(), cs);
-        break;
-      case Kind::Button: {
-        const ButtonOptions& b = static_cast<const PushButton&>(*obj).options();
-        textures->get(b.normal, cs);
-        if (!b.pressed.empty()) textures->get(b.pressed, cs);
-        break;
-      }
-      case Kind::TwoFrame:
-        textures->get(static_cast<const TwoFrameImage&>(*obj).path(1), cs);
-        textures->get(static_cast<const TwoFrameImage&>(*obj).path(2), cs);
-        break;
-      case Kind::Sprite:
-        textures->get(static_cast<const SpriteFrame&>(*obj).sheet().path, cs);
-        break;
-      case Kind::Text:
-        texts->get(static_cast<const Text&>(*obj), cs);
-        break;
-      default:
-        break;
+    if (obj->kind() == Kind::Text) {
+      texts->get(static_cast<const Text&>(*obj), cs);
+      continue;
     }
+    paths.clear();
+    picturePaths(*obj, paths);
+    for (const std::string& p : paths) textures->get(p, cs);
   }
 }
-
-namespace {
-
-void collectPaths(const DisplayObject& obj, std::vector<std::string>& out) {
-  if (obj.isRemoved()) return;
-  switch (obj.kind()) {
-    case Kind::Group:
-      for (const auto& child : static_cast<const Group&>(obj).children()) collectPaths(*child, out);
-      break;
-    case Kind::Image:
-      out.push_back(static_cast<const Image&>(obj).path());
-      break;
-    case Kind::Button: {
-      const ButtonOptions& b = static_cast<const PushButton&>(obj).options();
-      out.push_back(b.normal);
-      out.push_back(b.pressed);
-      break;
-    }
-    case Kind::TwoFrame:
-      out.push_back(static_cast<const TwoFrameImage&>(obj).path(1));
-      out.push_back(static_cast<const TwoFrameImage&>(obj).path(2));
-      break;
-    case Kind::Sprite:
-      out.push_back(static_cast<const SpriteFrame&>(obj).sheet().path);
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
 
 // Pictures no object on the stage shows any more (the destroyed screen's own) are freed;
 // a picture another screen still shows stays loaded.
