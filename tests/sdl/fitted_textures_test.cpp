@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine_sdl/fitted_textures.h"
+#include "sdl_test_support.h"
 
 using eng::sdl::FittedTextures;
 
@@ -17,15 +18,11 @@ const SDL_Color kWhite{255, 255, 255, 255};
 class Fitted : public ::testing::Test {
  protected:
   void SetUp() override {
-    target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    ASSERT_TRUE(target.ok()) << SDL_GetError();
+    renderer = target.renderer;
   }
   void TearDown() override {
     for (SDL_Texture* t : made) SDL_DestroyTexture(t);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (target) SDL_FreeSurface(target);
   }
   SDL_Texture* texture(int w = 32, int h = 32) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -49,7 +46,7 @@ class Fitted : public ::testing::Test {
     return f.draw(t, c, kUv, kWhite);
   }
 
-  SDL_Surface* target = nullptr;
+  sdltest::SurfaceRenderer target{256, 256};
   SDL_Renderer* renderer = nullptr;
   std::vector<SDL_Texture*> made;
 };

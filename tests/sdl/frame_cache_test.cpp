@@ -29,18 +29,12 @@ DrawList box(float x, float y, float w, float h, SDL_Color c) {
 class Cache : public ::testing::Test {
  protected:
   void SetUp() override {
-    output = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(output, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(output);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    ASSERT_TRUE(output.ok()) << SDL_GetError();
+    renderer = output.renderer;
     cache = std::make_unique<FrameCache>(renderer);
     key = {64, 48, kBlue, 0};
   }
-  void TearDown() override {
-    cache.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (output) SDL_FreeSurface(output);
-  }
+  void TearDown() override { cache.reset(); }
   // Shows a copy of `list` and finishes the frame; true when it was drawn anew.
   bool show(const DrawList& list) {
     DrawList copy = list;
@@ -48,17 +42,12 @@ class Cache : public ::testing::Test {
     SDL_RenderPresent(renderer);
     return drawn;
   }
-  SDL_Color at(int x, int y) const {
-    const Uint32 px = static_cast<const Uint32*>(output->pixels)[y * output->pitch / 4 + x];
-    SDL_Color c;
-    SDL_GetRGBA(px, output->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
+  SDL_Color at(int x, int y) const { return output.at(x, y); }
   static bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
   // What the output would hold if nothing were shown: garbage the next frame must cover.
-  void scribble() { SDL_FillRect(output, nullptr, SDL_MapRGB(output->format, 0, 255, 0)); }
+  void scribble() { SDL_FillRect(output.surface, nullptr, SDL_MapRGB(output.surface->format, 0, 255, 0)); }
 
-  SDL_Surface* output = nullptr;
+  sdltest::SurfaceRenderer output{64, 48};
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FrameCache> cache;
   FrameCache::Key key;

@@ -200,9 +200,9 @@ TEST(ImageDecoder, ALargePictureIsCopiedInBandsAndNeverDrawnHalfFilled) {
   ASSERT_EQ(IMG_SavePNG(art, (dir.path() / "img2/tall.png").c_str()), 0);
   SDL_FreeSurface(art);
 
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 64, 640, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
-  ASSERT_NE(r, nullptr);
+  SurfaceRenderer out(64, 640);
+  ASSERT_TRUE(out.ok());
+  SDL_Renderer* r = out.renderer;
   {
     eng::sdl::ImageFiles files(dir.str(), nullptr);
     eng::sdl::ImageTextures textures(r, files, nullptr, nullptr, 2);
@@ -220,15 +220,9 @@ TEST(ImageDecoder, ALargePictureIsCopiedInBandsAndNeverDrawnHalfFilled) {
     EXPECT_EQ(textures.size(), 1u);
     SDL_RenderCopy(r, t.texture, nullptr, nullptr);
     SDL_RenderPresent(r);
-    Uint8 cr, cg, cb, ca;
-    const Uint32* px = static_cast<const Uint32*>(out->pixels);
-    SDL_GetRGBA(px[639 * out->pitch / 4 + 10], out->format, &cr, &cg, &cb, &ca);
-    EXPECT_EQ(cb, 255) << "the last band is there";
-    SDL_GetRGBA(px[10], out->format, &cr, &cg, &cb, &ca);
-    EXPECT_EQ(cr, 255);
+    EXPECT_EQ(out.at(10, 639).b, 255) << "the last band is there";
+    EXPECT_EQ(out.at(10, 0).r, 255);
   }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(out);
 }
 
 }  // namespace

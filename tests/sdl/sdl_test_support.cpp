@@ -56,6 +56,23 @@ SDL_Color Picture::at(int x, int y) const {
   return SDL_Color{p[0], p[1], p[2], p[3]};
 }
 
+SurfaceRenderer::SurfaceRenderer(int w, int h) {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+}
+
+SurfaceRenderer::~SurfaceRenderer() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Color SurfaceRenderer::at(int x, int y) const {
+  const Uint32 px = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+  SDL_Color c;
+  SDL_GetRGBA(px, surface->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
 bool consoleHas(const eng::Engine& engine, const std::string& part) { return consoleCount(engine, part) > 0; }
 
 int consoleCount(const eng::Engine& engine, const std::string& part) {

@@ -63,6 +63,18 @@ struct Picture {
   SDL_Surface* surface = nullptr;
 };
 
+// A software renderer drawing into a w x h ARGB8888 surface that the test reads back.
+struct SurfaceRenderer {
+  SurfaceRenderer(int w, int h);
+  ~SurfaceRenderer();
+  SurfaceRenderer(const SurfaceRenderer&) = delete;
+  SurfaceRenderer& operator=(const SurfaceRenderer&) = delete;
+  bool ok() const { return renderer != nullptr; }
+  SDL_Color at(int x, int y) const;  // what the surface holds now
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
 bool consoleHas(const eng::Engine& engine, const std::string& part);
 int consoleCount(const eng::Engine& engine, const std::string& part);
 

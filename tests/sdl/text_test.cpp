@@ -132,15 +132,10 @@ TEST(TextDrawing, EmbossedTextAddsDarkerAndLighterEdges) {
 class TextCache : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(target.ok());
+    renderer = target.renderer;
   }
-  void TearDown() override {
-    cache.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+  void TearDown() override { cache.reset(); }
   std::shared_ptr<eng::Text> text(const std::string& s) {
     eng::TextOptions o;
     o.text = s;
@@ -149,7 +144,7 @@ class TextCache : public ::testing::Test {
     return t;
   }
   eng::Engine engine;
-  SDL_Surface* surface = nullptr;
+  sdltest::SurfaceRenderer target{64, 64};
   SDL_Renderer* renderer = nullptr;
   eng::sdl::Fonts fonts{std::string(MIRELUNE_ASSETS_DIR) + "fonts/", nullptr};
   std::unique_ptr<eng::sdl::TextTextures> cache;
